@@ -34,5 +34,41 @@ else()
 endif()
 string(TIMESTAMP VARNEL_BUILD_DATE_FOUND "%Y-%m-%d" UTC)
 
+
+# VPN service API (main API, account check and feedback hosts, "host[:port]"), the two
+# bearer keys, the internet-check page and the CA the client trusts for the service's
+# hosts. The defaults point at the local development backend (tools/backend) on loopback
+# with its development CA, created at configure time when missing; a real edition passes
+# its own values and leaves VARNEL_API_CA_CERT empty to use the system's CAs.
+set(VARNEL_DEV_BACKEND_DIR "${CMAKE_BINARY_DIR}/dev-backend" CACHE PATH
+    "State folder of the local development backend (CA, certificates, received feedback)")
+set(VARNEL_API_HOST "127.0.0.1:18443" CACHE STRING "Main API host (GeoIP, feed, accounts)")
+set(VARNEL_ACCOUNT_API_HOST "127.0.0.1:18443" CACHE STRING "Account API host (login check)")
+set(VARNEL_FEEDBACK_HOST "127.0.0.1:18443" CACHE STRING "Feedback host")
+set(VARNEL_API_KEY "devLOCALonly-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ~~"
+    CACHE STRING "Bearer key of the login request (development value)")
+set(VARNEL_FEEDBACK_API_KEY "$2y$10$devLocalOnlyFeedbackKeyAbcdefghijklmnopqrstuvwxyz0123"
+    CACHE STRING "Bearer key of the feedback request (development value)")
+set(VARNEL_INTERNET_CHECK_URL "https://127.0.0.1:18443/" CACHE STRING
+    "Page asked by the internet check")
+set(VARNEL_API_CA_CERT "${VARNEL_DEV_BACKEND_DIR}/dev-ca.pem" CACHE STRING
+    "PEM file of the only CA trusted for the service's hosts (empty: the system's CAs)")
+
+if(VARNEL_API_CA_CERT STREQUAL "${VARNEL_DEV_BACKEND_DIR}/dev-ca.pem"
+   AND NOT EXISTS "${VARNEL_API_CA_CERT}")
+    find_program(VARNEL_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+    find_program(VARNEL_PYTHON3 python3)
+    execute_process(COMMAND ${VARNEL_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/backend/devbackend.py
+                            --init-only --dir ${VARNEL_DEV_BACKEND_DIR}
+                    RESULT_VARIABLE dev_backend_result OUTPUT_QUIET)
+    if(NOT dev_backend_result EQUAL 0)
+        message(WARNING "Could not create the development CA in ${VARNEL_DEV_BACKEND_DIR}")
+    endif()
+endif()
+if(EXISTS "${VARNEL_DEV_BACKEND_DIR}")
+    file(WRITE "${VARNEL_DEV_BACKEND_DIR}/edition.json"
+         "{\"api_key\": \"${VARNEL_API_KEY}\", \"feedback_key\": \"${VARNEL_FEEDBACK_API_KEY}\"}\n")
+endif()
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in
                ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)
