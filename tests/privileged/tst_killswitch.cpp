@@ -1,0 +1,347 @@
+// The killswitch tool against real nftables: a client namespace joined by veth links to a
+// receiver namespace, probes sent from the client and counted where they arrive.
+#include "NetworkNamespaces.h"
+#include "TestSupport.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QString kTable = QStringLiteral("varnelvpn_killswitch");
+
+// Receiving addresses in the receiver namespace, by role.
+struct Destination
+{
+    QString name;
+    QString address;
+    bool ipv6;
+};
+
+const QList<Destination> kDestinations = {
+    {QStringLiteral("pub4"), QStringLiteral("198.51.100.2"), false},
+    {QStringLiteral("local4"), QStringLiteral("192.168.77.2"), false},
+    {QStringLiteral("vpn"), QStringLiteral("203.0.113.2"), false},
+    {QStringLiteral("pub6"), QStringLiteral("2001:db8:77::2"), true},
+    {QStringLiteral("tun"), QStringLiteral("100.64.7.2"), false},
+};
+
+const QStringList kKinds = {QStringLiteral("tcp"), QStringLiteral("udp"), QStringLiteral("icmp"),
+                            QStringLiteral("dns")};
+
+QStringList probeNames(const QString &destination)
+{
+    QStringList names;
+    for (const QString &kind : kKinds)
+        names << destination + QLatin1Char('_') + kind;
+    return names;
+}
+
+QStringList allProbeNames()
+{
+    QStringList names;
+    for (const Destination &d : kDestinations)
+        names << probeNames(d.name);
+    return names;
+}
+
+} // namespace
+
+class tst_KillSwitch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void probes_data();
+    void probes();
+    void hostileArguments_data();
+    void hostileArguments();
+    void nftFailureIsReported();
+
+private:
+    ProcessResult tool(const QStringList &args, const QString &ns = QString());
+    QString clientRuleset();
+    QHash<QString, qint64> counters();
+    void sendProbes();
+
+    QString m_tool;
+    QString m_client;
+    QString m_server;
+    QString m_hostTablesBefore;
+    QString m_bystander;
+    bool m_ready = false;
+};
+
+ProcessResult tst_KillSwitch::tool(const QStringList &args, const QString &ns)
+{
+    return NetworkNamespaces::exec(ns.isEmpty() ? m_client : ns, m_tool, args);
+}
+
+QString tst_KillSwitch::clientRuleset()
+{
+    return NetworkNamespaces::exec(m_client, QStringLiteral("nft"),
+                                   {QStringLiteral("list"), QStringLiteral("ruleset")})
+        .output;
+}
+
+void tst_KillSwitch::initTestCase()
+{
+    VARNEL_REQUIRE_ROOT();
+    m_tool = QStringLiteral(VARNEL_BINARY_DIR "/app/killswitch");
+    QVERIFY2(QFileInfo(m_tool).isExecutable(), qPrintable(m_tool));
+
+    NetworkNamespaces::removeStale(QStringLiteral("pks"));
+    const QString pid = NetworkNamespaces::pidSuffix();
+    m_client = QStringLiteral("pksc") + pid;
+    m_server = QStringLiteral("pkss") + pid;
+    m_hostTablesBefore =
+        runProcess(QStringLiteral("nft"), {QStringLiteral("list"), QStringLiteral("tables")})
+            .output;
+
+    QVERIFY(NetworkNamespaces::add(m_client));
+    QVERIFY(NetworkNamespaces::add(m_server));
+    // One physical link carrying a "public", a "local" and the VPN server's network, and a
+    // second link whose client end is named like a tunnel interface.
+    const QString setup =
+        QStringLiteral("set -e\n"
+                       "ip link add pksa%1 netns %2 type veth peer name pksb%1 netns %3\n"
+                       "ip link add tunks%1 netns %2 type veth peer name pkst%1 netns %3\n"
+                       "C='ip netns exec %2'; S='ip netns exec %3'\n"
+                       "$C ip link set lo up; $S ip link set lo up\n"
+                       "for n in 198.51.100 192.168.77 203.0.113; do\n"
+                       "  $C ip addr add $n.1/24 dev pksa%1; $S ip addr add $n.2/24 dev pksb%1\n"
+                       "done\n"
+                       "$C ip addr add 2001:db8:77::1/64 dev pksa%1 nodad\n"
+                       "$S ip addr add 2001:db8:77::2/64 dev pksb%1 nodad\n"
+                       "$C ip addr add 100.64.7.1/24 dev tunks%1\n"
+                       "$S ip addr add 100.64.7.2/24 dev pkst%1\n"
+                       "$C ip link set pksa%1 up; $C ip link set tunks%1 up\n"
+                       "$S ip link set pksb%1 up; $S ip link set pkst%1 up\n")
+            .arg(pid, m_client, m_server);
+    const ProcessResult result = runShell(setup);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+
+    // Counters at the receiving side, one per destination and probe kind.
+    QString probeTable = QStringLiteral("table inet probe {\n");
+    QString rules;
+    for (const Destination &d : kDestinations) {
+        const QString family = d.ipv6 ? QStringLiteral("ip6") : QStringLiteral("ip");
+        const QString icmp = d.ipv6 ? QStringLiteral("icmpv6") : QStringLiteral("icmp");
+        const QStringList matches = {QStringLiteral("tcp dport 7001"),
+                                     QStringLiteral("udp dport 7002"),
+                                     icmp + QStringLiteral(" type echo-request"),
+                                     QStringLiteral("meta l4proto { tcp, udp } th dport 53")};
+        for (int i = 0; i < kKinds.size(); ++i) {
+            const QString name = d.name + QLatin1Char('_') + kKinds.at(i);
+            probeTable += QStringLiteral("  counter %1 {}\n").arg(name);
+            rules += QStringLiteral("    %1 daddr %2 %3 counter name \"%4\"\n")
+                         .arg(family, d.address, matches.at(i), name);
+        }
+    }
+    probeTable += QStringLiteral("  chain input {\n    type filter hook input priority filter; "
+                                 "policy accept;\n") +
+                  rules + QStringLiteral("  }\n}\n");
+    const ProcessResult loaded = NetworkNamespaces::shell(
+        m_server, QStringLiteral("nft -f - <<'EOF'\n") + probeTable + QStringLiteral("EOF\n"));
+    QVERIFY2(loaded.exitCode == 0, qPrintable(loaded.output));
+
+    // A firewall table that is not ours, which the tool must leave alone.
+    const ProcessResult bystander = NetworkNamespaces::shell(
+        m_client, QStringLiteral("nft add table inet bystander && nft add chain inet bystander "
+                                 "out '{ type filter hook output priority 10; policy accept; }' "
+                                 "&& nft add rule inet bystander out counter"));
+    QVERIFY2(bystander.exitCode == 0, qPrintable(bystander.output));
+    m_bystander = NetworkNamespaces::exec(m_client, QStringLiteral("nft"),
+                                          {QStringLiteral("list"), QStringLiteral("chain"),
+                                           QStringLiteral("inet"), QStringLiteral("bystander"),
+                                           QStringLiteral("out")})
+                      .output;
+    m_ready = true;
+}
+
+void tst_KillSwitch::cleanupTestCase()
+{
+    if (!m_client.isEmpty())
+        NetworkNamespaces::remove(m_client);
+    if (!m_server.isEmpty())
+        NetworkNamespaces::remove(m_server);
+    if (m_ready) {
+        // Everything ran inside our namespaces: the host's own firewall is as it was.
+        const QString hostTables =
+            runProcess(QStringLiteral("nft"), {QStringLiteral("list"), QStringLiteral("tables")})
+                .output;
+        QCOMPARE(hostTables, m_hostTablesBefore);
+    }
+}
+
+QHash<QString, qint64> tst_KillSwitch::counters()
+{
+    QHash<QString, qint64> result;
+    const ProcessResult listed = NetworkNamespaces::exec(
+        m_server, QStringLiteral("nft"),
+        {QStringLiteral("list"), QStringLiteral("counters"), QStringLiteral("table"),
+         QStringLiteral("inet"), QStringLiteral("probe")});
+    const QRegularExpression pattern(QStringLiteral("counter (\\w+) \\{\\s*packets (\\d+)"));
+    auto it = pattern.globalMatch(listed.output);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result.insert(match.captured(1), match.captured(2).toLongLong());
+    }
+    return result;
+}
+
+void tst_KillSwitch::sendProbes()
+{
+    // All probes at once; a blocked TCP connect may hang until its timeout.
+    QString script;
+    for (const Destination &d : kDestinations) {
+        script += QStringLiteral("timeout 2 bash -c 'exec 3<>/dev/tcp/%1/7001' &\n"
+                                 "bash -c 'echo probe >/dev/udp/%1/7002' &\n"
+                                 "ping -c 1 -W 1 %1 &\n"
+                                 "bash -c 'printf query >/dev/udp/%1/53' &\n"
+                                 "timeout 2 bash -c 'exec 3<>/dev/tcp/%1/53' &\n")
+                      .arg(d.address);
+    }
+    script += QStringLiteral("wait\nsleep 0.3\n");
+    NetworkNamespaces::shell(m_client, script);
+}
+
+void tst_KillSwitch::probes_data()
+{
+    QTest::addColumn<QStringList>("toolArgs");
+    QTest::addColumn<QStringList>("allowed");
+
+    const QStringList tunnel = probeNames(QStringLiteral("tun"));
+    const QStringList vpn = probeNames(QStringLiteral("vpn"));
+    const QStringList localWithoutDns = {QStringLiteral("local4_tcp"), QStringLiteral("local4_udp"),
+                                         QStringLiteral("local4_icmp")};
+
+    QTest::newRow("switch off: every probe arrives")
+        << QStringList{QStringLiteral("disable"), QStringLiteral("all")} << allProbeNames();
+    QTest::newRow("on: only the server and the tunnel")
+        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
+                       QStringLiteral("203.0.113.2"), QString()}
+        << vpn + tunnel;
+    QTest::newRow("on with local: local devices but no DNS outside the tunnel")
+        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
+                       QStringLiteral("203.0.113.2"), QStringLiteral("local")}
+        << vpn + tunnel + localWithoutDns;
+    QTest::newRow("second enable replaces the first")
+        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
+                       QStringLiteral("198.51.100.2"), QString()}
+        << probeNames(QStringLiteral("pub4")) + tunnel;
+    QTest::newRow("IPv6 server address")
+        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
+                       QStringLiteral("2001:db8:77::2"), QString()}
+        << probeNames(QStringLiteral("pub6")) + tunnel;
+    QTest::newRow("disable restores every path")
+        << QStringList{QStringLiteral("disable"), QStringLiteral("all")} << allProbeNames();
+}
+
+void tst_KillSwitch::probes()
+{
+    QVERIFY(m_ready);
+    QFETCH(QStringList, toolArgs);
+    QFETCH(QStringList, allowed);
+
+    const ProcessResult result = tool(toolArgs);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString ruleset = clientRuleset();
+    const bool enabled = toolArgs.first() == QLatin1String("enable");
+    QCOMPARE(ruleset.count(QStringLiteral("table inet ") + kTable), enabled ? 1 : 0);
+
+    const QHash<QString, qint64> before = counters();
+    QCOMPARE(before.size(), allProbeNames().size());
+    sendProbes();
+    const QHash<QString, qint64> after = counters();
+
+    int leaked = 0;
+    for (const QString &probe : allProbeNames()) {
+        const qint64 arrived = after.value(probe) - before.value(probe);
+        if (allowed.contains(probe)) {
+            QVERIFY2(arrived > 0, qPrintable(probe + QStringLiteral(" did not arrive")));
+        } else if (arrived != 0) {
+            ++leaked;
+            qWarning().noquote() << probe << "leaked" << arrived << "packets";
+        }
+    }
+    QCOMPARE(leaked, 0);
+
+    // The other table in the namespace is exactly as it was.
+    const QString bystander =
+        NetworkNamespaces::exec(m_client, QStringLiteral("nft"),
+                                {QStringLiteral("list"), QStringLiteral("chain"),
+                                 QStringLiteral("inet"), QStringLiteral("bystander"),
+                                 QStringLiteral("out")})
+            .output;
+    QCOMPARE(bystander.section(QLatin1Char('\n'), 0, 2),
+             m_bystander.section(QLatin1Char('\n'), 0, 2));
+    QVERIFY(bystander.contains(QStringLiteral("counter packets")));
+}
+
+void tst_KillSwitch::hostileArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QString enable = QStringLiteral("enable");
+    const QString all = QStringLiteral("all");
+    QTest::newRow("no arguments") << QStringList();
+    QTest::newRow("enable without address") << QStringList{enable, all};
+    QTest::newRow("enable without local field")
+        << QStringList{enable, all, QStringLiteral("203.0.113.2")};
+    QTest::newRow("extra argument")
+        << QStringList{enable, all, QStringLiteral("203.0.113.2"), QString(), QString()};
+    QTest::newRow("not all") << QStringList{enable, QStringLiteral("some"),
+                                            QStringLiteral("203.0.113.2"), QString()};
+    QTest::newRow("host name") << QStringList{enable, all, QStringLiteral("vpn.example"),
+                                              QString()};
+    QTest::newRow("rule injection")
+        << QStringList{enable, all, QStringLiteral("203.0.113.2 accept; flush ruleset"), QString()};
+    QTest::newRow("newline injection")
+        << QStringList{enable, all, QStringLiteral("203.0.113.2\n}\ntable inet x {"), QString()};
+    QTest::newRow("network instead of address")
+        << QStringList{enable, all, QStringLiteral("0.0.0.0/0"), QString()};
+    QTest::newRow("any address") << QStringList{enable, all, QStringLiteral("0.0.0.0"), QString()};
+    QTest::newRow("any IPv6 address") << QStringList{enable, all, QStringLiteral("::"), QString()};
+    QTest::newRow("scoped address")
+        << QStringList{enable, all, QStringLiteral("fe80::1%eth0"), QString()};
+    QTest::newRow("bad local flag")
+        << QStringList{enable, all, QStringLiteral("203.0.113.2"), QStringLiteral("locals")};
+    QTest::newRow("disable some") << QStringList{QStringLiteral("disable"), QStringLiteral("x")};
+    QTest::newRow("disable alone") << QStringList{QStringLiteral("disable")};
+}
+
+void tst_KillSwitch::hostileArguments()
+{
+    QVERIFY(m_ready);
+    QFETCH(QStringList, args);
+    // Start from an active switch: a refused command must leave it exactly in place.
+    QCOMPARE(tool({QStringLiteral("enable"), QStringLiteral("all"), QStringLiteral("203.0.113.2"),
+                   QStringLiteral("local")})
+                 .exitCode,
+             0);
+    const QString before = clientRuleset();
+    const ProcessResult result = tool(args);
+    QVERIFY(result.exitCode != 0);
+    QVERIFY2(result.output.startsWith(QStringLiteral("killswitch: ")), qPrintable(result.output));
+    QCOMPARE(clientRuleset(), before);
+    QCOMPARE(tool({QStringLiteral("disable"), QStringLiteral("all")}).exitCode, 0);
+}
+
+void tst_KillSwitch::nftFailureIsReported()
+{
+    QVERIFY(m_ready);
+    // Without root rights nft cannot change anything: the tool must say so and fail.
+    const ProcessResult result =
+        NetworkNamespaces::exec(m_client, QStringLiteral("setpriv"),
+                                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                 QStringLiteral("--clear-groups"), m_tool, QStringLiteral("enable"),
+                                 QStringLiteral("all"), QStringLiteral("203.0.113.2"), QString()});
+    QVERIFY(result.exitCode != 0);
+    QVERIFY2(result.output.contains(QStringLiteral("nft failed")), qPrintable(result.output));
+    QVERIFY(!clientRuleset().contains(kTable));
+}
+
+QTEST_GUILESS_MAIN(tst_KillSwitch)
+#include "tst_killswitch.moc"
