@@ -70,5 +70,8 @@ if(EXISTS "${VARNEL_DEV_BACKEND_DIR}")
          "{\"api_key\": \"${VARNEL_API_KEY}\", \"feedback_key\": \"${VARNEL_FEEDBACK_API_KEY}\"}\n")
 endif()
 
+# VPN credentials embedded in the tunnel configuration templates.
+include(${CMAKE_CURRENT_LIST_DIR}/TunnelCredentials.cmake)
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in
                ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)
