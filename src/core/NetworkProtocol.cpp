@@ -1,0 +1,32 @@
+#include "NetworkProtocol.h"
+
+#include <QtQml>
+
+QString NetworkProtocol::toString(int value, bool lowerCase)
+{
+    QString text;
+    switch (value) {
+    case OpenVpnUdp:
+        text = QStringLiteral("OpenVPN (UDP)");
+        break;
+    case OpenVpnTcp:
+        text = QStringLiteral("OpenVPN (TCP)");
+        break;
+    case Stealth:
+        text = QStringLiteral("Stealth");
+        break;
+    case WireGuard:
+        text = QStringLiteral("WireGuard");
+        break;
+    default:
+        break;
+    }
+    return lowerCase ? text.toLower() : text;
+}
+
+void NetworkProtocol::registerQmlType()
+{
+    qRegisterMetaType<NetworkProtocol::Value>();
+    qmlRegisterUncreatableMetaObject(NetworkProtocol::staticMetaObject, "VpnQmlTypes", 1, 0,
+                                     "NetworkProtocol", QStringLiteral("Error: only enums"));
+}
