@@ -1,0 +1,82 @@
+// WireGuardService: one WireGuard tunnel for the life of this process.
+//
+// Reads the configuration file, creates the interface (the kernel's WireGuard when it is
+// there, else wireguard-go in the foreground as a child), applies the address, routes
+// all traffic through the tunnel except the endpoint, switches the resolver to the DNS
+// line, and reports to the client's management port on 127.0.0.1 with text lines:
+//   interface: NAME / endpoint: ADDRESS:PORT / >STATE:CONNECTED (first handshake) /
+//   >BYTECOUNT:RX B, TX B (every second while it changes) / >STATE:ERROR:TEXT /
+//   >STATE:DISCONNECTED.
+// "signal SIGTERM" on the management connection, SIGTERM/SIGINT/SIGHUP, or the client
+// closing the connection remove everything that was set up and end with code 0. Set-up
+// failures and a crash of wireguard-go end it with a non-zero code.
+#pragma once
+
+#include "ResolverConfig.h"
+#include "WireGuardConfigFile.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTcpSocket>
+#include <QTimer>
+
+class QSocketNotifier;
+
+class WireGuardService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WireGuardService(QObject *parent = nullptr);
+    ~WireGuardService() override;
+
+    // Starts the service with the program's arguments (without the program name).
+    // Returns -1 when the tunnel runs (the event loop takes over; finished() ends it),
+    // otherwise the exit code.
+    int start(const QStringList &arguments);
+
+    static QString toolPath(const QString &name);
+    static constexpr int handshakeTimeoutMs = 30000;
+
+signals:
+    void finished(int exitCode);
+
+private slots:
+    void onManagementReadyRead();
+    void onManagementDisconnected();
+    void onWireGuardGoFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onPollTimer();
+    void onHandshakeTimeout();
+    void onSignal();
+
+private:
+    bool bringUp();
+    void tearDown();
+    void finish(int exitCode);
+    void fail(const QString &reason, int exitCode);
+    void report(const QByteArray &line);
+    void log(const QString &text) const;
+    bool runTool(const QString &name, const QStringList &arguments, QString *output = nullptr,
+                 const QByteArray &input = QByteArray(), bool quiet = false);
+    bool addRoute(const QString &cidr, const QStringList &via);
+    QString resolveEndpoint();
+
+    WireGuardConfigFile m_config;
+    ResolverConfig m_resolver;
+    QTcpSocket m_management;
+    QProcess *m_wireGuardGo = nullptr;
+    QTimer m_pollTimer;
+    QTimer m_handshakeTimer;
+    QSocketNotifier *m_signalNotifier = nullptr;
+    QString m_interfaceName;
+    QString m_endpointAddress;
+    QStringList m_addedRoutes; // "-4 CIDR ..." argument texts, for removal
+    bool m_kernelInterface = false;
+    bool m_interfaceCreated = false;
+    bool m_connected = false;
+    bool m_finishing = false;
+    quint64 m_lastReceived = ~quint64(0);
+    quint64 m_lastSent = ~quint64(0);
+    int m_pollTicks = 0;
+};
