@@ -1,0 +1,29 @@
+// Finds the user behind a TCP connection on the loopback address: the kernel's socket
+// tables (/proc/net/tcp and tcp6 of this network namespace) list every socket with its
+// owner, and the peer's socket is the one whose local end is the peer's address and port
+// and whose remote end is ours.
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+#include <sys/types.h>
+
+class PeerCredentials
+{
+public:
+    // The owner of the connected socket whose local end is (peer, peerPort) and whose
+    // remote end is (local, localPort). False when no such established socket is listed
+    // or the table lists it with different owners.
+    static bool uidOfPeer(const QHostAddress &peer, quint16 peerPort, const QHostAddress &local,
+                          quint16 localPort, uid_t *uid);
+
+    // The same search in the text of one table (the format of /proc/net/tcp or tcp6).
+    static bool findUid(const QByteArray &table, const QString &localEndpoint,
+                        const QString &remoteEndpoint, uid_t *uid);
+
+    // An address and port as the kernel writes them in its table ("0100007F:E0F3" for
+    // 127.0.0.1 port 57587 on a little-endian machine); ipv6 asks for the tcp6 form, in
+    // which IPv4 addresses appear mapped.
+    static QString endpointText(const QHostAddress &address, quint16 port, bool ipv6);
+};

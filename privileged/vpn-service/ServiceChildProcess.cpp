@@ -1,0 +1,36 @@
+#include "ServiceChildProcess.h"
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+ServiceChildProcess::ServiceChildProcess(QObject *parent) : QProcess(parent)
+{
+    setObjectName(QStringLiteral("ServiceChildProcess"));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    setProcessEnvironment(environment);
+    setWorkingDirectory(QStringLiteral("/"));
+    setProcessChannelMode(QProcess::MergedChannels);
+}
+
+void ServiceChildProcess::signalGroup(int signalNumber)
+{
+    const qint64 id = processId();
+    if (id > 0) {
+        ::kill(-pid_t(id), signalNumber);
+        ::kill(pid_t(id), signalNumber);
+    }
+}
+
+void ServiceChildProcess::setupChildProcess()
+{
+    // Runs in the child between fork and exec: only async-signal-safe calls.
+    ::setsid();
+    ::umask(022);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::signal(SIGPIPE, SIG_DFL);
+}

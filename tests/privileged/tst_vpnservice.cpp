@@ -1,0 +1,554 @@
+// The real vpn-service over a real WebSocket: programs run and reported, refusals of
+// hostile commands (nothing may run), the Origin and peer-user checks, kill and stop.
+#include "TestSupport.h"
+#include "VpnServiceHarness.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QWebSocket>
+#include <QtTest>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A client of the service that collects every line it receives.
+class LineClient
+{
+public:
+    explicit LineClient(const QString &origin = QString()) : m_socket(origin)
+    {
+        QObject::connect(&m_socket, &QWebSocket::textMessageReceived,
+                         [this](const QString &line) { lines << line; });
+    }
+
+    bool open(const QString &url)
+    {
+        QSignalSpy connected(&m_socket, &QWebSocket::connected);
+        m_socket.open(QUrl(url));
+        return connected.wait(5000) || !connected.isEmpty();
+    }
+
+    void send(const QString &text) { m_socket.sendTextMessage(text); }
+    QWebSocket &socket() { return m_socket; }
+
+    QStringList lines;
+
+private:
+    QWebSocket m_socket;
+};
+
+const QByteArray validOpenVpnConfig = "client\n"
+                                      "dev tun\n"
+                                      "management 127.0.0.1 61973\n"
+                                      "remote 10.0.0.1 1194 udp\n"
+                                      "auth-user-pass\n"
+                                      "auth-nocache\n"
+                                      "nobind\n"
+                                      "auth SHA256\n"
+                                      "cipher AES-256-GCM\n"
+                                      "tls-client\n"
+                                      "remote-cert-eku \"TLS Web Server Authentication\"\n"
+                                      "persist-key\n"
+                                      "persist-tun\n"
+                                      "data-ciphers AES-256-GCM\n"
+                                      "\n"
+                                      "verb 3\r\n"
+                                      "pull-filter ignore 'redirect-gateway ipv6'\r\n"
+                                      "dhcp-option DNS 10.8.0.1\r\n"
+                                      "\n"
+                                      "<tls-crypt>\n"
+                                      "#\n"
+                                      "-----BEGIN OpenVPN Static key V1-----\n"
+                                      "0123456789abcdef0123456789abcdef\n"
+                                      "-----END OpenVPN Static key V1-----\n"
+                                      "</tls-crypt>\n"
+                                      "<ca>\n"
+                                      "-----BEGIN CERTIFICATE-----\n"
+                                      "MIIBfake\n"
+                                      "-----END CERTIFICATE-----\n"
+                                      "</ca>\n";
+
+const QByteArray validWireGuardConfig =
+    "[Interface]\n"
+    "PrivateKey = aGVsbG8gd29ybGQgaGVsbG8gd29ybGQgaGVsbG8gd28=\n"
+    "Address = 10.9.0.2/32\n"
+    "DNS = 10.9.0.1\n"
+    "\n"
+    "[Peer]\n"
+    "PublicKey = aGVsbG8gd29ybGQgaGVsbG8gd29ybGQgaGVsbG8gd28=\n"
+    "AllowedIPs = 0.0.0.0/0\n"
+    "Endpoint = 10.0.0.1:55888\n";
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestVpnService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void runsProgramAndReportsExitCode();
+    void refusesHostileCommands_data();
+    void refusesHostileCommands();
+    void refusesHugeMessage();
+    void ignoresUnknownVerbsAndTags_data();
+    void ignoresUnknownVerbsAndTags();
+    void refusesBrowserOrigin();
+    void checksPeerUser();
+    void openVpnGetsCheckedPrivateCopy();
+    void wireGuardGetsCheckedPrivateCopy();
+    void killAndStop();
+    void endsProgramsWhenStopping();
+
+private:
+    QString expand(QString text) const;
+    QString ranFile() const { return m_service->baseDir() + QStringLiteral("/ran"); }
+    QByteArray standIn() const;
+
+    VpnServiceHarness *m_service = nullptr;
+    LineClient *m_client = nullptr;
+};
+
+QString TestVpnService::expand(QString text) const
+{
+    text.replace(QStringLiteral("@APP@"), m_service->applicationDir());
+    text.replace(QStringLiteral("@DATA@"), m_service->dataDir());
+    text.replace(QStringLiteral("@BASE@"), m_service->baseDir());
+    return text;
+}
+
+QByteArray TestVpnService::standIn() const
+{
+    // Every stand-in leaves a trace, so a test can tell that nothing ran.
+    return QStringLiteral("#!/bin/sh\necho \"$0 $*\" >> '%1'\nexit 0\n").arg(ranFile()).toUtf8();
+}
+
+void TestVpnService::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(VpnServiceHarness::servicePath()), "vpn-service is not built");
+}
+
+void TestVpnService::init()
+{
+    m_service = new VpnServiceHarness;
+    for (const QString &tag : {QStringLiteral("openvpn"), QStringLiteral("wireguard-service"),
+                               QStringLiteral("killswitch"), QStringLiteral("dns")})
+        QVERIFY(m_service->writeProgram(tag, standIn()));
+    QVERIFY2(m_service->start(), "vpn-service did not start");
+    m_client = new LineClient;
+    QVERIFY(m_client->open(m_service->url()));
+    m_client->send(QStringLiteral("init: connection"));
+}
+
+void TestVpnService::cleanup()
+{
+    delete m_client;
+    m_client = nullptr;
+    delete m_service;
+    m_service = nullptr;
+}
+
+void TestVpnService::runsProgramAndReportsExitCode()
+{
+    QVERIFY(m_service->writeProgram(QStringLiteral("dns"),
+                                    "#!/bin/sh\n[ \"$1\" = reset ] && [ $# -eq 1 ] || exit 9\n"
+                                    "echo output line\nexit 3\n"));
+    m_client->send(QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 2, 5000);
+    QCOMPARE(m_client->lines.at(0), QStringLiteral("started:1,0,dns\n"));
+    QCOMPARE(m_client->lines.at(1), QStringLiteral("finished:1,3,dns\n"));
+
+    // An argument with blanks travels as one word; an empty argument stays an argument.
+    QVERIFY(m_service->writeProgram(QStringLiteral("killswitch"),
+                                    QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1/args'\n")
+                                        .arg(m_service->baseDir())
+                                        .toUtf8()));
+    m_client->send(QStringLiteral("start: \"%1\" \"enable\" \"all\" \"10.1.2.3\" \"\"")
+                       .arg(m_service->programPath("killswitch")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 4, 5000);
+    QCOMPARE(m_client->lines.at(3), QStringLiteral("finished:2,0,killswitch\n"));
+    QCOMPARE(readFile(m_service->baseDir() + "/args"), QByteArray("enable|all|10.1.2.3||"));
+    QVERIFY(m_service->log().contains("Started 'killswitch'"));
+}
+
+void TestVpnService::refusesHostileCommands_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("tag");
+
+    const QString dns = QStringLiteral("start: \"@APP@/dns\" ");
+    const QString ks = QStringLiteral("start: \"@APP@/killswitch\" ");
+    const QString wg = QStringLiteral("start: \"@APP@/wireguard/bin/wireguard-service\" ");
+    const QString ovpn = QStringLiteral("start: \"@APP@/openvpn/bin/openvpn\" \"--config\" "
+                                        "\"@BASE@/client.ovpn\" \"--management\" \"127.0.0.1\" "
+                                        "\"61973\" \"--management-query-passwords\" "
+                                        "\"--management-client\" ");
+    const QString ovpnLog = ovpn + QStringLiteral("\"--log-append\" ");
+    const QString ovpnOk = ovpnLog + QStringLiteral("\"@DATA@/openvpn-service.log\"");
+
+    QTest::newRow("program outside the allowlist") << ""
+                                                   << "start: \"/bin/sh\" \"-c\" \"id\""
+                                                   << "sh";
+    QTest::newRow("allowed name in another folder") << ""
+                                                    << "start: \"/tmp/dns\" \"reset\""
+                                                    << "dns";
+    QTest::newRow("dot-dot in the program path")
+        << "" << dns.left(8) + "@APP@/../app/dns\" \"reset\""
+        << "dns";
+    QTest::newRow("program is a symbolic link") << "link-program" << dns + "\"reset\""
+                                                << "dns";
+    QTest::newRow("program folder is a symbolic link") << "link-folder" << ovpnOk << "openvpn";
+    QTest::newRow("program writable by others") << "writable-program" << dns + "\"reset\""
+                                                << "dns";
+    QTest::newRow("quote inside a word") << "" << dns + "\"re\"set\""
+                                         << "dns";
+    QTest::newRow("two blanks between words") << "" << dns + " \"reset\""
+                                              << "dns";
+    QTest::newRow("unquoted word") << "" << dns + "reset"
+                                   << "dns";
+    QTest::newRow("NUL in an argument") << "" << dns + QStringLiteral("\"reset") + QChar(0) + "\""
+                                        << "dns";
+    QTest::newRow("line feed in an argument") << "" << dns + "\"reset\n\""
+                                              << "dns";
+    QTest::newRow("too long") << "" << dns + "\"" + QString(9000, QLatin1Char('a')) + "\""
+                              << "dns";
+    QTest::newRow("dns unknown verb") << "" << dns + "\"flush\""
+                                      << "dns";
+    QTest::newRow("dns extra argument") << "" << dns + "\"reset\" \"now\""
+                                        << "dns";
+    QTest::newRow("dns other file") << "" << dns + "\"vpn\" \"/etc/passwd@10.0.0.1,\""
+                                    << "dns";
+    QTest::newRow("dns bad address") << "" << dns + "\"vpn\" \"/etc/resolv.conf@10.0.0.300,\""
+                                     << "dns";
+    QTest::newRow("dns option-like address") << "" << dns + "\"vpn\" \"/etc/resolv.conf@-rf,\""
+                                             << "dns";
+    QTest::newRow("killswitch bad address") << "" << ks + "\"enable\" \"all\" \"1.2.3\" \"\""
+                                            << "killswitch";
+    QTest::newRow("killswitch address with text")
+        << "" << ks + "\"enable\" \"all\" \"1.2.3.4 x\" \"\""
+        << "killswitch";
+    QTest::newRow("killswitch bad local word")
+        << "" << ks + "\"enable\" \"all\" \"1.2.3.4\" \"remote\""
+        << "killswitch";
+    QTest::newRow("killswitch four words") << "" << ks + "\"enable\" \"all\" \"1.2.3.4\""
+                                           << "killswitch";
+    QTest::newRow("wireguard file outside the folder")
+        << "wg-outside" << wg + "\"--add\" \"@BASE@/wg.conf\" \"--port\" \"57557\""
+        << "wireguard-service";
+    QTest::newRow("wireguard dot-dot")
+        << "wg-outside" << wg + "\"--add\" \"@DATA@/config/../../wg.conf\" \"--port\" \"57557\""
+        << "wireguard-service";
+    QTest::newRow("wireguard PostUp hook")
+        << "wg-postup" << wg + "\"--add\" \"@DATA@/config/wg.conf\" \"--port\" \"57557\""
+        << "wireguard-service";
+    QTest::newRow("wireguard file is a link")
+        << "wg-link" << wg + "\"--add\" \"@DATA@/config/wg.conf\" \"--port\" \"57557\""
+        << "wireguard-service";
+    QTest::newRow("wireguard bad port")
+        << "wg-good" << wg + "\"--add\" \"@DATA@/config/wg.conf\" \"--port\" \"70000\""
+        << "wireguard-service";
+    QTest::newRow("openvpn log outside the data folder")
+        << "ovpn-good" << ovpnLog + "\"/tmp/openvpn.log\""
+        << "openvpn";
+    QTest::newRow("openvpn log in the config folder")
+        << "ovpn-good" << ovpnLog + "\"@DATA@/config/openvpn.log\""
+        << "openvpn";
+    QTest::newRow("openvpn log over the service log")
+        << "ovpn-good" << ovpnLog + "\"@DATA@/vpn-service.log\""
+        << "openvpn";
+    QTest::newRow("openvpn log with dot-dot")
+        << "ovpn-good" << ovpnLog + "\"@DATA@/../openvpn.log\""
+        << "openvpn";
+    QTest::newRow("openvpn extra option") << "ovpn-good" << ovpnOk + " \"--script-security\" \"2\""
+                                          << "openvpn";
+    QTest::newRow("openvpn management elsewhere")
+        << "ovpn-good" << QString(ovpnOk).replace("\"127.0.0.1\"", "\"0.0.0.0\"") << "openvpn";
+    QTest::newRow("openvpn config is a link") << "ovpn-link" << ovpnOk << "openvpn";
+    QTest::newRow("openvpn config missing") << "" << ovpnOk << "openvpn";
+
+    const QStringList forbidden{"up /tmp/x.sh",
+                                "down /tmp/x.sh",
+                                "route-up /tmp/x.sh",
+                                "route-pre-down /tmp/x",
+                                "ipchange /tmp/x",
+                                "tls-verify /tmp/x",
+                                "learn-address /tmp/x",
+                                "plugin /tmp/x.so",
+                                "log /tmp/x.log",
+                                "log-append /tmp/x.log",
+                                "status /tmp/x",
+                                "writepid /tmp/x",
+                                "script-security 2",
+                                "management 127.0.0.1 1",
+                                "management 0.0.0.0 61973",
+                                "auth-user-pass /etc/shadow",
+                                "config /tmp/other.ovpn",
+                                "ca /etc/ssl/private/x",
+                                "setenv X y",
+                                "--up /tmp/x.sh",
+                                "  up /tmp/x.sh",
+                                "\"up\" /tmp/x.sh",
+                                "<up>\n/tmp/x\n</up>",
+                                "<connection>\nremote a\n</connection>",
+                                "<ca>\nx\n</ca> up /tmp/x",
+                                "<ca>\nnever closed",
+                                "daemon",
+                                "cd /tmp",
+                                "chroot /tmp",
+                                "dev-node /tmp/x"};
+    for (const QString &line : forbidden)
+        QTest::newRow(qPrintable(QStringLiteral("openvpn directive ") + line.simplified()))
+            << QStringLiteral("ovpn-with:") + line << ovpnOk << "openvpn";
+}
+
+void TestVpnService::refusesHostileCommands()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, command);
+    QFETCH(QString, tag);
+
+    const QString base = m_service->baseDir();
+    const QString app = m_service->applicationDir();
+    const QString config = m_service->configFolder();
+    const QByteArray evil =
+        QStringLiteral("#!/bin/sh\necho evil >> '%1'\n").arg(ranFile()).toUtf8();
+    if (setup == "link-program") {
+        QVERIFY(writeFile(base + "/evil", evil));
+        QFile::setPermissions(base + "/evil", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::remove(app + "/dns");
+        QVERIFY(QFile::link(base + "/evil", app + "/dns"));
+    } else if (setup == "link-folder") {
+        QVERIFY(QDir().mkpath(base + "/elsewhere/bin"));
+        QVERIFY(writeFile(base + "/elsewhere/bin/openvpn", evil));
+        QFile::setPermissions(base + "/elsewhere/bin/openvpn",
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QVERIFY(QDir(app + "/openvpn").removeRecursively());
+        QVERIFY(QFile::link(base + "/elsewhere", app + "/openvpn"));
+        QVERIFY(writeFile(base + "/client.ovpn", validOpenVpnConfig));
+    } else if (setup == "writable-program") {
+        QVERIFY(::chmod(QFile::encodeName(app + "/dns").constData(), 0777) == 0);
+    } else if (setup == "wg-outside") {
+        QVERIFY(writeFile(base + "/wg.conf", validWireGuardConfig));
+    } else if (setup == "wg-postup") {
+        QVERIFY(writeFile(config + "/wg.conf",
+                          validWireGuardConfig + "[Interface]\nPostUp = touch /tmp/x\n"));
+    } else if (setup == "wg-link") {
+        QVERIFY(writeFile(base + "/wg.conf", validWireGuardConfig));
+        QVERIFY(QFile::link(base + "/wg.conf", config + "/wg.conf"));
+    } else if (setup == "wg-good") {
+        QVERIFY(writeFile(config + "/wg.conf", validWireGuardConfig));
+    } else if (setup == "ovpn-good") {
+        QVERIFY(writeFile(base + "/client.ovpn", validOpenVpnConfig));
+    } else if (setup == "ovpn-link") {
+        QVERIFY(writeFile(base + "/real.ovpn", validOpenVpnConfig));
+        QVERIFY(QFile::link(base + "/real.ovpn", base + "/client.ovpn"));
+    } else if (setup.startsWith("ovpn-with:")) {
+        QVERIFY(
+            writeFile(base + "/client.ovpn", validOpenVpnConfig + setup.mid(10).toUtf8() + "\n"));
+    }
+
+    m_client->send(expand(command));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 1, 5000);
+    QCOMPARE(m_client->lines.at(0), QStringLiteral("started:0,1,%1\n").arg(tag));
+    QTRY_VERIFY(m_service->log().contains(QStringLiteral("Refused start of '%1'").arg(tag)));
+    QTest::qWait(200);
+    QCOMPARE(m_client->lines.size(), 1);
+    QVERIFY2(!QFile::exists(ranFile()), "a refused command ran a program");
+    // Nothing of a refused file reaches the log.
+    QVERIFY(!m_service->log().contains("/tmp/x"));
+    QVERIFY(QDir(m_service->dataDir() + "/private").isEmpty());
+}
+
+void TestVpnService::refusesHugeMessage()
+{
+    QSignalSpy closed(&m_client->socket(), &QWebSocket::disconnected);
+    m_client->send(QStringLiteral("start: \"%1\" \"%2\"")
+                       .arg(m_service->programPath("dns"), QString(200000, QLatin1Char('a'))));
+    QVERIFY(closed.wait(5000));
+    QVERIFY(!QFile::exists(ranFile()));
+    // The service goes on serving others.
+    LineClient other;
+    QVERIFY(other.open(m_service->url()));
+    other.send(QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns")));
+    QTRY_COMPARE_WITH_TIMEOUT(other.lines.size(), 2, 5000);
+}
+
+void TestVpnService::ignoresUnknownVerbsAndTags_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("unknown verb") << "exec: \"@APP@/dns\" \"reset\"";
+    QTest::newRow("capital verb") << "Start: \"@APP@/dns\" \"reset\"";
+    QTest::newRow("empty") << "";
+    QTest::newRow("kill of an unknown tag") << "start: <kill sh>";
+    QTest::newRow("stop of an unknown tag") << "stop: <sh>";
+    QTest::newRow("stop with path") << "stop: <@APP@/dns>";
+}
+
+void TestVpnService::ignoresUnknownVerbsAndTags()
+{
+    QFETCH(QString, command);
+    m_client->send(expand(command));
+    QTRY_VERIFY(m_service->log().contains("Refused"));
+    QTest::qWait(200);
+    QVERIFY(m_client->lines.isEmpty());
+    QVERIFY(!QFile::exists(ranFile()));
+}
+
+void TestVpnService::refusesBrowserOrigin()
+{
+    LineClient browser(QStringLiteral("http://evil.example"));
+    QVERIFY(!browser.open(m_service->url()));
+    QTRY_VERIFY(m_service->log().contains("Refused handshake with an Origin header"));
+}
+
+void TestVpnService::checksPeerUser()
+{
+    VARNEL_REQUIRE_ROOT();
+    // A raw WebSocket handshake as the user nobody: refused unless nobody is allowed.
+    const QString script = QStringLiteral(
+        "import socket,sys\n"
+        "s=socket.create_connection(('127.0.0.1',%1))\n"
+        "s.sendall(b'GET / HTTP/1.1\\r\\nHost: 127.0.0.1\\r\\nUpgrade: websocket\\r\\n"
+        "Connection: Upgrade\\r\\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\\r\\n"
+        "Sec-WebSocket-Version: 13\\r\\n\\r\\n')\n"
+        "s.settimeout(5)\n"
+        "try:\n d=s.recv(100)\nexcept Exception:\n d=b''\n"
+        "print('upgraded' if d.startswith(b'HTTP/1.1 101') else 'refused')\n");
+    const auto runAsNobody = [&]() {
+        QProcess process;
+        process.start(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                       QStringLiteral("--clear-groups"), QStringLiteral("/usr/bin/python3"),
+                       QStringLiteral("-c"), script.arg(m_service->port())});
+        if (!process.waitForFinished(15000))
+            return QStringLiteral("timeout");
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    QCOMPARE(runAsNobody(), QStringLiteral("refused"));
+    QVERIFY(m_service->log().contains("Refused connection: user 65534 is not allowed"));
+
+    delete m_client;
+    m_client = nullptr;
+    QVERIFY(m_service->start(0, {QStringLiteral("--allowed-users"), QStringLiteral("nobody")}));
+    QCOMPARE(runAsNobody(), QStringLiteral("upgraded"));
+}
+
+void TestVpnService::openVpnGetsCheckedPrivateCopy()
+{
+    const QString base = m_service->baseDir();
+    QVERIFY(m_service->writeProgram(
+        QStringLiteral("openvpn"),
+        QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1/args'\ncat \"$2\" > '%1/seen'\n")
+            .arg(base)
+            .toUtf8()));
+    QVERIFY(writeFile(base + "/client.ovpn", validOpenVpnConfig));
+    m_client->send(expand(
+        QStringLiteral("start: \"@APP@/openvpn/bin/openvpn\" \"--config\" \"@BASE@/client.ovpn\" "
+                       "\"--management\" \"127.0.0.1\" \"61973\" \"--management-query-passwords\" "
+                       "\"--management-client\" \"--log-append\" \"@DATA@/openvpn-service.log\"")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 2, 5000);
+    QCOMPARE(m_client->lines.at(1), QStringLiteral("finished:1,0,openvpn\n"));
+    const QStringList args = QString::fromUtf8(readFile(base + "/args")).split('|');
+    QCOMPARE(args.size(), 12);
+    QCOMPARE(args.at(0), QStringLiteral("--config"));
+    QVERIFY2(args.at(1).startsWith(m_service->dataDir() + "/private/"), qPrintable(args.at(1)));
+    QCOMPARE(args.mid(2, 9).join('|'),
+             expand("--management|127.0.0.1|61973|--management-query-passwords|"
+                    "--management-client|--log-append|@DATA@/openvpn-service.log|"
+                    "--script-security|1"));
+    QCOMPARE(readFile(base + "/seen"), validOpenVpnConfig);
+    // The private copy is gone once the program has ended.
+    QTRY_VERIFY(!QFile::exists(args.at(1)));
+}
+
+void TestVpnService::wireGuardGetsCheckedPrivateCopy()
+{
+    const QString base = m_service->baseDir();
+    QVERIFY(m_service->writeProgram(
+        QStringLiteral("wireguard-service"),
+        QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1/args'\ncat \"$2\" > '%1/seen'\n")
+            .arg(base)
+            .toUtf8()));
+    const QString config = m_service->configFolder() + "/wg-varnelvpn.conf";
+    QVERIFY(writeFile(config, validWireGuardConfig));
+    QVERIFY(::chmod(QFile::encodeName(config).constData(), 0) == 0);
+    m_client->send(QStringLiteral("start: \"%1\" \"--add\" \"%2\" \"--port\" \"57557\"")
+                       .arg(m_service->programPath("wireguard-service"), config));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 2, 5000);
+    QCOMPARE(m_client->lines.at(1), QStringLiteral("finished:1,0,wireguard-service\n"));
+    const QStringList args = QString::fromUtf8(readFile(base + "/args")).split('|');
+    QCOMPARE(args.size(), 5);
+    QCOMPARE(args.at(0), QStringLiteral("--add"));
+    QVERIFY(args.at(1).startsWith(m_service->dataDir() + "/private/"));
+    QCOMPARE(args.mid(2, 2).join('|'), QStringLiteral("--port|57557"));
+    QCOMPARE(readFile(base + "/seen"), validWireGuardConfig);
+}
+
+void TestVpnService::killAndStop()
+{
+    const QString base = m_service->baseDir();
+    QVERIFY(m_service->writeProgram(QStringLiteral("openvpn"), "#!/bin/sh\nexec sleep 30\n"));
+    QVERIFY(writeFile(base + "/client.ovpn", validOpenVpnConfig));
+    const QString start = expand(
+        QStringLiteral("start: \"@APP@/openvpn/bin/openvpn\" \"--config\" \"@BASE@/client.ovpn\" "
+                       "\"--management\" \"127.0.0.1\" \"61973\""));
+
+    m_client->send(start);
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 1, 5000);
+    QCOMPARE(m_client->lines.at(0), QStringLiteral("started:1,0,openvpn\n"));
+    m_client->send(QStringLiteral("start: <kill openvpn>"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 2, 5000);
+    QCOMPARE(m_client->lines.at(1), QStringLiteral("finished:1,%1,openvpn\n").arg(128 + SIGKILL));
+
+    m_client->send(start);
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 3, 5000);
+    m_client->send(QStringLiteral("stop: <openvpn>"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 4, 5000);
+    QCOMPARE(m_client->lines.at(3), QStringLiteral("finished:2,%1,openvpn\n").arg(128 + SIGTERM));
+    // Ending another tag touches nothing.
+    m_client->send(start);
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 5, 5000);
+    m_client->send(QStringLiteral("start: <kill dns>"));
+    QTest::qWait(300);
+    QCOMPARE(m_client->lines.size(), 5);
+}
+
+void TestVpnService::endsProgramsWhenStopping()
+{
+    const QString pidFile = m_service->baseDir() + "/pid";
+    QVERIFY(m_service->writeProgram(
+        QStringLiteral("dns"),
+        QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 30\n").arg(pidFile).toUtf8()));
+    m_client->send(QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 1, 5000);
+    QTRY_VERIFY(!readFile(pidFile).trimmed().isEmpty());
+    const pid_t pid = pid_t(readFile(pidFile).trimmed().toInt());
+    QVERIFY(pid > 0);
+    m_service->stop();
+    QCOMPARE(m_service->process().exitCode(), 0);
+    QVERIFY(::kill(pid, 0) != 0);
+    QVERIFY(m_service->log().contains("Stopping all 1 programs"));
+}
+
+QTEST_GUILESS_MAIN(TestVpnService)
+#include "tst_vpnservice.moc"
