@@ -1,0 +1,31 @@
+// The GUI-thread face of one latency measurement, run in a thread of its own.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+class NativePing : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit NativePing(QObject *parent = nullptr);
+    ~NativePing() override;
+
+    void start(const QString &ip, int timeout, int count);
+
+public slots:
+    void kill();
+
+signals:
+    void operate(QString ip, int timeoutToWaitReplyFromPing, int countEchoRequestsToSend);
+    void cancelWork();
+    void finished(bool success, uint value);
+
+private slots:
+    void onWorkerThreadFinished(bool success, uint value);
+
+private:
+    QThread m_thread;
+};

@@ -1,0 +1,302 @@
+#include "Server.h"
+
+#include "Location.h"
+#include "NetworkUtils.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QSet>
+#include <QUrl>
+#include <QUuid>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+namespace {
+const char notAvailableCpu[] = "0.00";
+
+void logWarning(const QString &text)
+{
+    qWarning().noquote().nospace() << "Server: " << text;
+}
+} // namespace
+
+Server::Server() = default;
+
+Server::Server(const QString &countryCode, const QString &name)
+    : m_id(QUuid::createUuid().toString()), m_countryServer(true)
+{
+    m_data.countryCode = countryCode;
+    if (!name.isEmpty()) {
+        m_data.name = name;
+        m_serviceServer = true;
+    }
+}
+
+Server::Server(const QString &id, const QString &countryCode, const QString &city,
+               const QString &name, const QString &ip, int capacity, float cpu, int serverId)
+    : m_data(countryCode, city, ip, name, false), m_id(id), m_cpu(cpu), m_capacity(capacity),
+      m_serverId(serverId)
+{
+    m_data.city.remove(countryCode + QLatin1Char(' '));
+}
+
+void Server::clear()
+{
+    m_data.clear();
+    m_id.clear();
+    m_countryServer = false;
+    m_serviceServer = false;
+    m_cpu = 0;
+    m_capacity = 0;
+    m_serverId = 0;
+}
+
+bool Server::isValid() const
+{
+    if (m_countryServer)
+        return !m_data.countryCode.isEmpty() || !m_id.isEmpty();
+    return !m_data.city.isEmpty() || !m_data.countryCode.isEmpty() || !m_data.ip.isEmpty() ||
+           !m_data.name.isEmpty() || !m_id.isEmpty() || m_capacity != 0;
+}
+
+QString Server::countryAndCity() const
+{
+    return QString("%1, %2").arg(m_data.countryCode, m_data.city);
+}
+
+QString Server::shortInfo() const
+{
+    return m_countryServer ? m_data.countryCode : countryAndCity();
+}
+
+QString Server::countryName() const
+{
+    if (m_serviceServer)
+        return m_data.name;
+    return Location::countryNameByCountryCode(m_data.countryCode);
+}
+
+bool Server::containsSearchPhrase(const QString &phrase) const
+{
+    if (phrase.isEmpty())
+        return true;
+    const QString lower = phrase.toLower();
+    return countryName().toLower().contains(lower) || m_data.city.toLower().contains(lower) ||
+           m_data.name.toLower().contains(lower);
+}
+
+bool Server::operator==(const Server &other) const
+{
+    return m_data == other.m_data && m_id == other.m_id && m_capacity == other.m_capacity &&
+           m_countryServer == other.m_countryServer && m_serviceServer == other.m_serviceServer &&
+           m_serverId == other.m_serverId;
+}
+
+uint qHash(const Server &server, uint seed)
+{
+    QtPrivate::QHashCombine combine;
+    seed = combine(seed, server.city());
+    seed = combine(seed, server.countryCode());
+    seed = combine(seed, server.ip());
+    seed = combine(seed, server.name());
+    seed = combine(seed, server.favorite());
+    seed = combine(seed, server.id());
+    seed = combine(seed, server.capacity());
+    seed = combine(seed, server.countryServer());
+    seed = combine(seed, server.serviceServer());
+    return combine(seed, server.serverId());
+}
+
+QString Server::locationText(const QString &first, const QString &second, bool vpn)
+{
+    return QString("%1location in '%2' (%3)")
+        .arg(vpn ? QStringLiteral("VPN ") : QString(), second, first);
+}
+
+Servers Server::fromXmlData(const QString &text)
+{
+    Servers result;
+    QSet<Server> seen;
+    QStringList notAvailable;
+    QXmlStreamReader reader(text);
+    const QString serverTag = QStringLiteral("server");
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != serverTag)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const int visible = attributes.value(QLatin1String("visible")).toInt();
+        const int status = attributes.value(QLatin1String("status")).toInt();
+        if (visible == 0 && status == 0)
+            continue;
+        const QString cpuText = attributes.value(QLatin1String("cpu")).toString();
+        const QString ip = attributes.value(QLatin1String("ip")).toString();
+        const Server server(ip, attributes.value(QLatin1String("country")).toString(),
+                            attributes.value(QLatin1String("city")).toString(),
+                            attributes.value(QLatin1String("name")).toString(), ip,
+                            attributes.value(QLatin1String("capacity")).toInt(), cpuText.toFloat(),
+                            0);
+        if (!server.isValid()) {
+            logWarning(QString("Server '%1' is not valid, skipped").arg(server.name()));
+        } else if (Location::countryNameByCountryCode(server.countryCode()).isEmpty()) {
+            logWarning(QString("Server '%1' does not have valid country code, skipped")
+                           .arg(server.name()));
+        } else if (seen.contains(server)) {
+            logWarning(QString("Server '%1' has duplicates, skipped").arg(server.name()));
+        } else if (!serverIsAvailableByCpuValue(cpuText)) {
+            notAvailable.append(QString("%1 (%2)").arg(server.shortInfo(), cpuText));
+        } else {
+            result.append(server);
+            seen.insert(server);
+        }
+    }
+    if (reader.hasError()) {
+        logWarning(QStringLiteral("Cannot parse XML: ") + reader.errorString());
+        return {};
+    }
+    if (!notAvailable.isEmpty())
+        logWarning(QString("Not available: %1").arg(notAvailable.join(QStringLiteral(", "))));
+    return sort(result);
+}
+
+bool Server::serverIsAvailableByCpuValue(const QString &text)
+{
+    return text != QLatin1String(notAvailableCpu);
+}
+
+bool Server::isCountryCode(const QString &text)
+{
+    return text.size() == 2;
+}
+
+bool Server::isHostName(const QString &text)
+{
+    QUrl url;
+    url.setHost(text, QUrl::DecodedMode);
+    return url.isValid() && !url.host().isEmpty() && !isCountryCode(text);
+}
+
+bool Server::stringIsUuid(const QString &text)
+{
+    return !QUuid::fromString(text).isNull();
+}
+
+bool Server::containsServer(const Servers &list, const Server &server)
+{
+    return list.contains(server);
+}
+
+Server Server::findServerByIp(const Servers &list, const QString &ip)
+{
+    for (const Server &server : list) {
+        if (server.ip() == ip)
+            return server;
+    }
+    return {};
+}
+
+QString Server::findServerByName(const Servers &list, const QString &name)
+{
+    for (const Server &server : list) {
+        if (server.name() == name)
+            return server.ip();
+    }
+    return name;
+}
+
+QString Server::serverIdToStorageId(const Servers &list, const QString &id)
+{
+    if (NetworkUtils::isValidIPv4Address(id)) {
+        const Server server = findServerByIp(list, id);
+        if (server.isValid())
+            return server.name();
+    }
+    return id;
+}
+
+QStringList Server::serverList(const Servers &list)
+{
+    QStringList result;
+    result.reserve(list.size());
+    for (const Server &server : list)
+        result.append(server.ip());
+    return result;
+}
+
+QStringList Server::allCountryCodes(const Servers &list)
+{
+    QSet<QString> codes;
+    for (const Server &server : list)
+        codes.insert(server.countryCode().toLower());
+    QStringList result(codes.begin(), codes.end());
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+QStringList Server::allCountryNames(const Servers &list)
+{
+    QSet<QString> codes;
+    for (const Server &server : list)
+        codes.insert(server.countryCode());
+    QStringList result;
+    result.reserve(codes.size());
+    for (const QString &code : codes)
+        result.append(Location::countryNameByCountryCode(code));
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+Servers Server::allCountryServers(const Servers &list, const QString &code)
+{
+    Servers result;
+    for (const Server &server : list) {
+        if (server.countryCode().compare(code, Qt::CaseInsensitive) == 0)
+            result.append(server);
+    }
+    return result;
+}
+
+void Server::updateServerListFromFavorites(Servers &list, const QStringList &favorites)
+{
+    for (Server &server : list) {
+        server.setFavorite(false);
+        for (const QString &entry : favorites) {
+            const bool match =
+                (isCountryCode(entry) && server.countryServer() && server.countryCode() == entry) ||
+                (NetworkUtils::isValidIPv4Address(entry) && entry == server.ip()) ||
+                (isHostName(entry) && entry == server.name());
+            if (match) {
+                server.setFavorite(true);
+                break;
+            }
+        }
+    }
+}
+
+void Server::updateServerListFromFavorite(Servers &list, const QString &id, bool set)
+{
+    if (!NetworkUtils::isValidIPv4Address(id))
+        return;
+    for (Server &server : list) {
+        if (server.ip() == id)
+            server.setFavorite(set);
+    }
+}
+
+Servers Server::sort(const Servers &list)
+{
+    // Group by country code (case-insensitively) in one pass, then order each group by city.
+    QHash<QString, Servers> groups;
+    for (const Server &server : list)
+        groups[server.countryCode().toLower()].append(server);
+    QStringList codes = groups.keys();
+    std::sort(codes.begin(), codes.end());
+    Servers result;
+    result.reserve(list.size());
+    for (const QString &code : codes) {
+        Servers &group = groups[code];
+        std::sort(group.begin(), group.end(),
+                  [](const Server &a, const Server &b) { return a.city() < b.city(); });
+        result.append(group);
+    }
+    return result;
+}

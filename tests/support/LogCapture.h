@@ -1,0 +1,60 @@
+// Collects the log lines written while it lives (and still passes them on).
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handler);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+
+    QStringList lines(QtMsgType type) const
+    {
+        QStringList result;
+        for (const auto &line : m_lines) {
+            if (line.first == type)
+                result.append(line.second);
+        }
+        return result;
+    }
+    QStringList warnings() const { return lines(QtWarningMsg); }
+    QStringList infos() const { return lines(QtInfoMsg); }
+    QStringList criticals() const { return lines(QtCriticalMsg); }
+    QStringList all() const
+    {
+        QStringList result;
+        for (const auto &line : m_lines)
+            result.append(line.second);
+        return result;
+    }
+    bool contains(const QString &text) const { return all().contains(text); }
+    int count(const QString &text) const { return all().count(text); }
+    void clear() { m_lines.clear(); }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (s_current) {
+            s_current->m_lines.append({type, text});
+            if (s_current->m_previous)
+                s_current->m_previous(type, context, text);
+        }
+    }
+
+    QList<QPair<QtMsgType, QString>> m_lines;
+    QtMessageHandler m_previous = nullptr;
+    static inline LogCapture *s_current = nullptr;
+};
