@@ -154,7 +154,7 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString &title, con
         }
 
         auto *collector = new LogCollector();
-        const QString archivePath = collector->collect({Logger::logDirPath()}, {dumpPath});
+        const QString archivePath = collector->collect({Logger::instance()->logDirPath()}, {dumpPath});
         QFile archive(archivePath);
         const bool opened = !archivePath.isEmpty() && archive.open(QIODevice::ReadOnly);
         if (opened && archive.size() >= maxAttachmentSize) {
