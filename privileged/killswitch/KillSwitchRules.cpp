@@ -17,8 +17,10 @@ QString KillSwitchRules::enableTransaction(const QHostAddress &vpnServer, bool a
                                : QStringLiteral("ip");
     QStringList rules;
     rules << QStringLiteral("oifname \"lo\" accept");
-    // OpenVPN's and WireGuard's tunnel interfaces.
+    // OpenVPN's tunnel interfaces, and WireGuard's (wireguard-service names its own
+    // "vwg<pid>"; "wg*" covers the usual names).
     rules << QStringLiteral("oifname \"tun*\" accept");
+    rules << QStringLiteral("oifname \"vwg*\" accept");
     rules << QStringLiteral("oifname \"wg*\" accept");
     rules << QStringLiteral("%1 daddr %2 accept").arg(family, vpnServer.toString());
     // Address upkeep of the physical link, without which the tunnel itself would die once

@@ -321,11 +321,16 @@ void tst_KillSwitch::hostileArguments()
                    QStringLiteral("local")})
                  .exitCode,
              0);
-    const QString before = clientRuleset();
+    // Only our table: the bystander's counter moves with any stray packet.
+    const QStringList listOurs{QStringLiteral("list"), QStringLiteral("table"),
+                               QStringLiteral("inet"), kTable};
+    const QString before =
+        NetworkNamespaces::exec(m_client, QStringLiteral("nft"), listOurs).output;
+    QVERIFY(before.contains(QStringLiteral("policy drop")));
     const ProcessResult result = tool(args);
     QVERIFY(result.exitCode != 0);
     QVERIFY2(result.output.startsWith(QStringLiteral("killswitch: ")), qPrintable(result.output));
-    QCOMPARE(clientRuleset(), before);
+    QCOMPARE(NetworkNamespaces::exec(m_client, QStringLiteral("nft"), listOurs).output, before);
     QCOMPARE(tool({QStringLiteral("disable"), QStringLiteral("all")}).exitCode, 0);
 }
 
