@@ -1,0 +1,3 @@
+#include "ProtocolSupport.h"
+
+ProtocolSupport::~ProtocolSupport() = default;

@@ -1,0 +1,31 @@
+// Process-wide registry of the tunnel technologies this machine can run.
+#pragma once
+
+#include "NetworkConnectionType.h"
+#include "ProtocolSupport.h"
+
+#include <QStringList>
+#include <memory>
+
+class SupportedProtocols
+{
+public:
+    // The registry; the checks run on the first call.
+    static SupportedProtocols *instance();
+
+    // A registry over the given checks (the process-wide one uses the real ones).
+    SupportedProtocols(std::unique_ptr<ProtocolSupport> openVpn,
+                       std::unique_ptr<ProtocolSupport> wireGuard);
+
+    // Runs both checks once.
+    void initialize();
+    bool isSupported(NetworkConnectionType type) const;
+    bool wireGuardIsSupported() const;
+    QString wireGuardErrorMessage() const;
+    QStringList supportedProtocols() const;
+
+private:
+    std::unique_ptr<ProtocolSupport> m_openVpn;
+    std::unique_ptr<ProtocolSupport> m_wireGuard;
+    bool m_initialized = false;
+};
