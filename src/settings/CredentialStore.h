@@ -1,0 +1,45 @@
+// Secrets in the desktop's secret store (Secret Service through QtKeychain). Every call
+// waits for the store's answer, at most `timeoutMs`; a store that does not answer, or
+// answers with an error other than "not found", counts as unavailable for the rest of the
+// object's life, so that callers fall back without waiting again.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CredentialStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Result
+    {
+        Ok,
+        NotFound,
+        Unavailable
+    };
+
+    static constexpr int timeoutMs = 5000;
+
+    explicit CredentialStore(const QString &service, QObject *parent = nullptr);
+
+    // False once the store failed to answer.
+    bool available() const { return m_available; }
+
+    Result read(const QString &key, QString &value);
+    Result write(const QString &key, const QString &value);
+    // Removing an entry that does not exist is Ok.
+    Result remove(const QString &key);
+
+private:
+    enum class Operation
+    {
+        Read,
+        Write,
+        Remove
+    };
+    Result run(Operation operation, const QString &key, const QString &input, QString *output);
+
+    QString m_service;
+    bool m_available = true;
+};
