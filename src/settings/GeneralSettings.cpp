@@ -1,0 +1,641 @@
+#include "GeneralSettings.h"
+
+#include "AutoStart.h"
+#include "BuildConfig.h"
+#include "CredentialStore.h"
+#include "Env.h"
+#include "NetworkUtils.h"
+#include "SupportedProtocols.h"
+#include "Utils.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QUrl>
+#include <QtDebug>
+
+namespace {
+const QString allowAccessToLocalDevicesKey = QStringLiteral("allowAccessToLocalDevices");
+const QString autoReconnectToVpnKey = QStringLiteral("autoReconnectToVpn");
+const QString autoUpdateEnabledKey = QStringLiteral("autoUpdateEnabled");
+const QString connectToLastLocationKey = QStringLiteral("connectToLastLocation");
+const QString currentServerIdKey = QStringLiteral("currentServerId");
+const QString customDnsServerAddressesKey = QStringLiteral("customDnsServerAddresses");
+const QString dnsTypeKey = QStringLiteral("dnsType");
+const QString ipv6EnabledKey = QStringLiteral("ipv6Enabled");
+const QString killswitchEnabledKey = QStringLiteral("killswitchEnabled");
+const QString languageKey = QStringLiteral("language");
+const QString networkProtocolKey = QStringLiteral("networkProtocol");
+const QString scaleKey = QStringLiteral("scale");
+const QString scrollBarPolicyKey = QStringLiteral("scrollBarPolicy");
+const QString showNotificationsKey = QStringLiteral("showNotifications");
+const QString splitTunnelingAppListKey = QStringLiteral("splitTunnelingAppList");
+const QString splitTunnelingEnabledKey = QStringLiteral("splitTunnelingEnabled");
+const QString splitTunnelingIpListKey = QStringLiteral("splitTunnelingIpList");
+const QString startMinimizedKey = QStringLiteral("startMinimized");
+const QString tcpPortIndexKey = QStringLiteral("tcpPortIndex");
+const QString udpPortIndexKey = QStringLiteral("udpPortIndex");
+const QString favoritesKey = QStringLiteral("favorites");
+const QString recentServersKey = QStringLiteral("recentServers");
+const QString logWindowPositionKey = QStringLiteral("logWindowPosition");
+
+constexpr quint16 stealthPort = 443;
+constexpr quint16 wireGuardPort = 55888;
+
+bool wireGuardSupported()
+{
+    return SupportedProtocols::instance()->wireGuardIsSupported();
+}
+} // namespace
+
+const QString GeneralSettings::userNameKey = QStringLiteral("userName");
+const QString GeneralSettings::passwordKey = QStringLiteral("password");
+const QString GeneralSettings::passwordInSecretStoreKey = QStringLiteral("passwordInSecretStore");
+
+GeneralSettings *GeneralSettings::instance()
+{
+    static GeneralSettings settings;
+    return &settings;
+}
+
+GeneralSettings::GeneralSettings(QObject *parent)
+    : QuickSettings(QString::fromUtf8(BuildConfig::appName), parent)
+    , m_defaultScale(100)
+    , m_languageSettings(new LanguageSettings(nullptr))
+    , m_modernUiSettings(new ModernUiSettings(this))
+    , m_credentialStore(new CredentialStore(QString::fromUtf8(BuildConfig::appName), this))
+{
+    setObjectName(QStringLiteral("Settings"));
+    m_scaleValues = {80, 90, 100, 110, 120};
+    m_scale = m_defaultScale;
+    m_cipher.setKey(BuildConfig::settingsCipherKey);
+    setDefaultValuesForAccountSettings();
+    m_modernUiSettings->read(*settings(), generalGroupName());
+    readGeneralSettings();
+}
+
+GeneralSettings::~GeneralSettings()
+{
+    delete m_languageSettings;
+}
+
+QString GeneralSettings::qmlPath(const QString &name)
+{
+    return QStringLiteral("qrc:/qml/%1").arg(name);
+}
+
+// ---- credentials -------------------------------------------------------------------------
+
+void GeneralSettings::setUserName(const QString &userName)
+{
+    if (userName == m_userName)
+        return;
+    m_userName = userName.simplified();
+    emit userNameChanged(m_userName);
+}
+
+void GeneralSettings::setPassword(const QString &password)
+{
+    if (password == m_password)
+        return;
+    m_password = password.simplified();
+    emit passwordChanged(m_password);
+}
+
+bool GeneralSettings::vaildCredentials() const
+{
+    return !m_userName.simplified().isEmpty() && !m_password.simplified().isEmpty();
+}
+
+QString GeneralSettings::readEncipheredValue(const QString &key, const QString &current)
+{
+    return m_cipher.decryptToString(getValue(key, current).toString());
+}
+
+void GeneralSettings::saveEncipheredValue(const QString &key, const QString &plain)
+{
+    const QString stored = getValue(key, plain).toString();
+    if (m_cipher.decryptToString(stored) == plain)
+        return; // keep the stored ciphertext as it is
+    setValue(key, m_cipher.encryptToString(plain));
+}
+
+void GeneralSettings::readPassword()
+{
+    const bool inStore = getValue(passwordInSecretStoreKey, false).toBool();
+    m_passwordInStore = false;
+    m_storedPassword.clear();
+    if (inStore) {
+        QString secret;
+        if (m_credentialStore->read(passwordKey, secret) == CredentialStore::Result::Ok) {
+            m_password = secret;
+            m_storedPassword = secret;
+            m_passwordInStore = true;
+            return;
+        }
+        qWarning().noquote().nospace()
+            << objectName() << ": " << "The password could not be read from the secret store";
+    }
+
+    const bool inFile = settings()->contains(passwordKey);
+    m_password = readEncipheredValue(passwordKey, m_password);
+    if (!inFile || m_password.isEmpty())
+        return;
+    // An enciphered password in the file moves to the secret store once the store answers.
+    if (m_credentialStore->write(passwordKey, m_password) == CredentialStore::Result::Ok) {
+        m_storedPassword = m_password;
+        m_passwordInStore = true;
+        settings()->remove(passwordKey);
+        settings()->setValue(passwordInSecretStoreKey, true);
+        qInfo().noquote().nospace() << objectName() << ": "
+                                    << "The password moved to the secret store";
+    }
+}
+
+void GeneralSettings::savePassword()
+{
+    if (m_credentialStore->available()) {
+        bool stored = m_passwordInStore && m_storedPassword == m_password;
+        if (!stored)
+            stored = m_credentialStore->write(passwordKey, m_password) ==
+                     CredentialStore::Result::Ok;
+        if (stored) {
+            m_storedPassword = m_password;
+            m_passwordInStore = true;
+            setValue(passwordInSecretStoreKey, true);
+            settings()->remove(passwordKey);
+            return;
+        }
+    }
+    // No secret store answers: keep the password enciphered in the file.
+    m_passwordInStore = false;
+    m_storedPassword.clear();
+    settings()->remove(passwordInSecretStoreKey);
+    saveEncipheredValue(passwordKey, m_password);
+}
+
+void GeneralSettings::forgetStoredCredentials()
+{
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+    const bool inStore = m_passwordInStore || file->value(passwordInSecretStoreKey).toBool();
+    if (inStore && m_credentialStore->remove(passwordKey) != CredentialStore::Result::Ok)
+        qWarning().noquote().nospace()
+            << objectName() << ": " << "The password could not be removed from the secret store";
+    m_passwordInStore = false;
+    m_storedPassword.clear();
+    file->remove(userNameKey);
+    file->remove(passwordKey);
+    file->remove(passwordInSecretStoreKey);
+    file->endGroup();
+    file->sync();
+}
+
+// ---- plain properties --------------------------------------------------------------------
+
+#define VARNEL_SETTINGS_SETTER(setter, type, member, signal)                                       \
+    void GeneralSettings::setter(type value)                                                       \
+    {                                                                                              \
+        if (member == value)                                                                       \
+            return;                                                                                \
+        member = value;                                                                            \
+        emit signal(member);                                                                       \
+    }
+
+VARNEL_SETTINGS_SETTER(setAllowAccessToLocalDevices, bool, m_allowAccessToLocalDevices,
+                       allowAccessToLocalDevicesChanged)
+VARNEL_SETTINGS_SETTER(setAutoReconnectionOnError, bool, m_autoReconnectionOnError,
+                       autoReconnectionOnErrorChanged)
+VARNEL_SETTINGS_SETTER(setAutoUpdateEnabled, bool, m_autoUpdateEnabled, autoUpdateEnabledChanged)
+VARNEL_SETTINGS_SETTER(setConnectToLastLocation, bool, m_connectToLastLocation,
+                       connectToLastLocationChanged)
+VARNEL_SETTINGS_SETTER(setIPv6Enabled, bool, m_ipv6Enabled, ipv6EnabledChanged)
+VARNEL_SETTINGS_SETTER(setKillswitchEnabled, bool, m_killswitchEnabled, killswitchEnabledChanged)
+VARNEL_SETTINGS_SETTER(setShowNotifications, bool, m_showNotifications, showNotificationsChanged)
+VARNEL_SETTINGS_SETTER(setSplitTunnelingEnabled, bool, m_splitTunnelingEnabled,
+                       splitTunnelingEnabledChanged)
+VARNEL_SETTINGS_SETTER(setDnsType, DnsType::Value, m_dnsType, dnsTypeChanged)
+VARNEL_SETTINGS_SETTER(setStartMinimized, StartMinimized::Value, m_startMinimized,
+                       startMinimizedChanged)
+VARNEL_SETTINGS_SETTER(setSplitTunnelingAppList, const QStringList &, m_splitTunnelingAppList,
+                       splitTunnelingAppListChanged)
+VARNEL_SETTINGS_SETTER(setSplitTunnelingIpList, const QStringList &, m_splitTunnelingIpList,
+                       splitTunnelingIpListChanged)
+
+void GeneralSettings::setNetworkProtocol(NetworkProtocol::Value protocol)
+{
+    if (m_networkProtocol == protocol)
+        return;
+    m_networkProtocol = protocol;
+    emit networkProtocolChanged(static_cast<int>(m_networkProtocol));
+}
+
+bool GeneralSettings::networkProtocolIsWireguard() const
+{
+    return m_networkProtocol == NetworkProtocol::WireGuard;
+}
+
+bool GeneralSettings::launchAppOnStartup() const
+{
+    return AutoStart::enabled();
+}
+
+void GeneralSettings::setLaunchAppOnStartup(bool enable)
+{
+    if (AutoStart::enabled() == enable)
+        return;
+    emit launchAppOnStartupChanged(AutoStart::setEnabled(enable));
+}
+
+int GeneralSettings::scaleIndex() const
+{
+    return m_scaleValues.indexOf(m_scale);
+}
+
+void GeneralSettings::setScaleIndex(int index)
+{
+    if (index < 0 || index >= m_scaleValues.size() || index == scaleIndex())
+        return;
+    m_scale = static_cast<quint16>(m_scaleValues.at(index));
+    emit scaleIndexChanged(index);
+}
+
+void GeneralSettings::setScaleValue(quint16 scale)
+{
+    if (m_scaleValues.contains(scale))
+        m_scale = scale;
+}
+
+QStringList GeneralSettings::scaleList() const
+{
+    QStringList list;
+    for (int value : m_scaleValues)
+        list.append(QStringLiteral("%1%").arg(value));
+    return list;
+}
+
+void GeneralSettings::setScrollBarPolicy(int policy)
+{
+    const quint16 value = static_cast<quint16>(policy);
+    if (m_scrollBarPolicy == value)
+        return;
+    m_scrollBarPolicy = value;
+    emit scrollBarPolicyChanged(m_scrollBarPolicy);
+}
+
+void GeneralSettings::setTcpPortIndex(int index)
+{
+    const quint16 value =
+        (index < 0 || index >= allowedTcpPorts().size()) ? 0 : static_cast<quint16>(index);
+    if (m_tcpPortIndex == value)
+        return;
+    m_tcpPortIndex = value;
+    emit tcpPortIndexChanged(m_tcpPortIndex != 0);
+}
+
+void GeneralSettings::setUdpPortIndex(int index)
+{
+    const quint16 value =
+        (index < 0 || index >= allowedUdpPorts().size()) ? 0 : static_cast<quint16>(index);
+    if (m_udpPortIndex == value)
+        return;
+    m_udpPortIndex = value;
+    emit udpPortIndexChanged(m_udpPortIndex != 0);
+}
+
+void GeneralSettings::setLogWindowPosition(const QRect &rect)
+{
+    m_logWindowPosition = rect;
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+    file->setValue(logWindowPositionKey, m_logWindowPosition);
+    file->endGroup();
+    file->sync();
+}
+
+// ---- servers -----------------------------------------------------------------------------
+
+bool GeneralSettings::isServerIdForm(const QString &serverId)
+{
+    if (NetworkUtils::isValidIPv4Address(serverId))
+        return true;
+    if (serverId.size() == 2)
+        return true; // a country code
+    QUrl url;
+    url.setHost(serverId, QUrl::DecodedMode);
+    return url.isValid() && !url.host().isEmpty();
+}
+
+void GeneralSettings::saveFavorite(const QString &serverId, bool set)
+{
+    if (set) {
+        m_favorites.append(serverId);
+        m_favorites.removeDuplicates();
+    } else {
+        m_favorites.removeAll(serverId);
+    }
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+    file->setValue(favoritesKey, m_favorites);
+    file->endGroup();
+}
+
+void GeneralSettings::saveCurrentServerId(const QString &serverId)
+{
+    m_currentServerId = serverId;
+    saveGeneralSettings();
+}
+
+// ---- DNS ---------------------------------------------------------------------------------
+
+const DnsSettings &GeneralSettings::dnsServerAddresses() const
+{
+    static const DnsSettings dnsProxySettings(QStringList{QStringLiteral("127.0.0.1")}, true);
+    static const DnsSettings dnsObtainAutomaticallySettings;
+    switch (m_dnsType) {
+    case DnsType::UseCustomAddresses:
+        return m_customDnsSettings;
+    case DnsType::Proxy:
+        return dnsProxySettings;
+    default:
+        return dnsObtainAutomaticallySettings;
+    }
+}
+
+QString GeneralSettings::customDnsServerAddress(int index) const
+{
+    return m_customDnsSettings.toString(index);
+}
+
+bool GeneralSettings::obtainDnsServerAddressAutomatically() const
+{
+    return m_dnsType == DnsType::ObtainAutomatically;
+}
+
+bool GeneralSettings::useCustomDnsServerAddresses() const
+{
+    return m_dnsType == DnsType::UseCustomAddresses;
+}
+
+bool GeneralSettings::useProxyDns() const
+{
+    return m_dnsType == DnsType::Proxy;
+}
+
+void GeneralSettings::setUseCustomDnsServerAddresses(const QStringList &ipAddresses)
+{
+    m_customDnsSettings = DnsSettings(ipAddresses, true);
+}
+
+// ---- ports -------------------------------------------------------------------------------
+
+const QList<quint16> &GeneralSettings::allowedTcpPorts()
+{
+    static const QList<quint16> ports{0, 20, 21, 23, 25, 110, 143, 1194, 1239, 1289, 3389, 8080};
+    return ports;
+}
+
+const QList<quint16> &GeneralSettings::allowedUdpPorts()
+{
+    static const QList<quint16> ports{88, 123, 443, 1194, 1289};
+    return ports;
+}
+
+QString GeneralSettings::nameForAutoPortSelection()
+{
+    return tr("Auto");
+}
+
+quint16 GeneralSettings::networkPortIndexToValue(const QList<quint16> &ports, int index)
+{
+    if (ports.isEmpty())
+        return 0;
+    if (index < 0 || index >= ports.size())
+        return ports.first();
+    return ports.at(index);
+}
+
+QStringList GeneralSettings::networkPortsToList(const QList<quint16> &ports)
+{
+    QStringList list;
+    for (quint16 port : ports)
+        list.append(QString::number(port));
+    return list;
+}
+
+QList<quint16> GeneralSettings::allowedTcpPortsForScan() const
+{
+    QList<quint16> ports = allowedTcpPorts();
+    ports.removeAll(0);
+    return ports;
+}
+
+quint16 GeneralSettings::portForNetworkProtocol() const
+{
+    switch (m_networkProtocol) {
+    case NetworkProtocol::OpenVpnUdp:
+        return networkPortIndexToValue(allowedUdpPorts(), m_udpPortIndex);
+    case NetworkProtocol::OpenVpnTcp:
+        return networkPortIndexToValue(allowedTcpPorts(), m_tcpPortIndex);
+    case NetworkProtocol::Stealth:
+        return stealthPort;
+    case NetworkProtocol::WireGuard:
+        return wireGuardPort;
+    }
+    return 0;
+}
+
+bool GeneralSettings::autoPortSelection() const
+{
+    return portForNetworkProtocol() == 0;
+}
+
+QString GeneralSettings::portNameForNetworkProtocol() const
+{
+    return autoPortSelection() ? QStringLiteral("auto") : QString::number(portForNetworkProtocol());
+}
+
+// ---- the file ----------------------------------------------------------------------------
+
+QString GeneralSettings::fileName() const
+{
+    return settings()->fileName();
+}
+
+bool GeneralSettings::isWritable() const
+{
+    return settings()->isWritable();
+}
+
+bool GeneralSettings::initialSetupCompleted() const
+{
+    if (Env::classicView())
+        return true;
+    if (Env::initialSetup())
+        return false;
+    return !settings()->allKeys().isEmpty();
+}
+
+void GeneralSettings::setDefaultValuesForAccountSettings()
+{
+    m_networkProtocol = wireGuardSupported() ? NetworkProtocol::WireGuard
+                                             : NetworkProtocol::OpenVpnUdp;
+    m_favorites.clear();
+    m_currentServerId = Env::defaultServerId();
+    m_startMinimized = StartMinimized::Disabled;
+    m_allowAccessToLocalDevices = true;
+    m_autoReconnectionOnError = true;
+    m_autoUpdateEnabled = true;
+    m_connectToLastLocation = false;
+    m_ipv6Enabled = false;
+    m_dnsType = DnsType::ObtainAutomatically;
+    m_killswitchEnabled = true;
+    m_splitTunnelingEnabled = false;
+    m_showNotifications = true;
+    m_tcpPortIndex = 0;
+    m_udpPortIndex = 0;
+    m_userName.clear();
+    m_password.clear();
+    m_modernUiSettings->setDefaultValues();
+    m_languageSettings->setDefaultValues();
+}
+
+void GeneralSettings::readGeneralSettings()
+{
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+
+    m_allowAccessToLocalDevices =
+        getValue(allowAccessToLocalDevicesKey, m_allowAccessToLocalDevices).toBool();
+    m_autoReconnectionOnError = getValue(autoReconnectToVpnKey, m_autoReconnectionOnError).toBool();
+    m_autoUpdateEnabled = getValue(autoUpdateEnabledKey, m_autoUpdateEnabled).toBool();
+    m_connectToLastLocation = getValue(connectToLastLocationKey, m_connectToLastLocation).toBool();
+
+    m_currentServerId = getValue(currentServerIdKey, Env::defaultServerId()).toString();
+    if (!isServerIdForm(m_currentServerId))
+        m_currentServerId.clear();
+
+    m_ipv6Enabled = false;
+
+    m_killswitchEnabled = getValue(killswitchEnabledKey, m_killswitchEnabled).toBool();
+    m_splitTunnelingAppList =
+        getValue(splitTunnelingAppListKey, m_splitTunnelingAppList).toStringList();
+    m_splitTunnelingEnabled = getValue(splitTunnelingEnabledKey, m_splitTunnelingEnabled).toBool();
+    m_splitTunnelingIpList =
+        getValue(splitTunnelingIpListKey, m_splitTunnelingIpList).toStringList();
+
+    m_languageSettings->setLanguage(
+        getValue(languageKey, m_languageSettings->language()).toString());
+
+    m_networkProtocol = static_cast<NetworkProtocol::Value>(
+        getValue(networkProtocolKey, static_cast<int>(m_networkProtocol)).toInt());
+    m_scrollBarPolicy =
+        static_cast<quint16>(getValue(scrollBarPolicyKey, int(m_scrollBarPolicy)).toInt());
+    if (m_networkProtocol < NetworkProtocol::OpenVpnUdp ||
+        m_networkProtocol > NetworkProtocol::WireGuard)
+        m_networkProtocol = NetworkProtocol::OpenVpnUdp;
+    if (m_networkProtocol == NetworkProtocol::WireGuard && !wireGuardSupported())
+        m_networkProtocol = NetworkProtocol::OpenVpnUdp;
+
+    m_userName = readEncipheredValue(userNameKey, m_userName);
+    readPassword();
+
+    m_showNotifications = getValue(showNotificationsKey, m_showNotifications).toBool();
+    m_startMinimized = static_cast<StartMinimized::Value>(
+        getValue(startMinimizedKey, static_cast<int>(m_startMinimized)).toInt());
+    if (m_startMinimized < StartMinimized::Disabled || m_startMinimized > StartMinimized::ToTaskBar)
+        m_startMinimized = StartMinimized::Disabled;
+
+    setScaleValue(static_cast<quint16>(getValue(scaleKey, m_scale).toUInt()));
+    setTcpPortIndex(static_cast<int>(getValue(tcpPortIndexKey, m_tcpPortIndex).toUInt()));
+    setUdpPortIndex(static_cast<int>(getValue(udpPortIndexKey, m_udpPortIndex).toUInt()));
+
+    m_favorites = getValue(favoritesKey, m_favorites).toStringList();
+
+    m_dnsType = static_cast<DnsType::Value>(getValue(dnsTypeKey, static_cast<int>(m_dnsType)).toInt());
+    if (m_dnsType < DnsType::ObtainAutomatically || m_dnsType > DnsType::Proxy)
+        m_dnsType = DnsType::ObtainAutomatically;
+    m_customDnsSettings =
+        DnsSettings(getValue(customDnsServerAddressesKey, QStringList()).toStringList(), true);
+    if (!m_customDnsSettings.isValid() && m_dnsType == DnsType::UseCustomAddresses) {
+        m_customDnsSettings = DnsSettings();
+        m_dnsType = DnsType::ObtainAutomatically;
+    }
+    if (!Env::hasDnsProxy() && m_dnsType == DnsType::Proxy)
+        m_dnsType = DnsType::ObtainAutomatically;
+
+    m_logWindowPosition = getValue(logWindowPositionKey, m_logWindowPosition).toRect();
+
+    file->endGroup();
+}
+
+void GeneralSettings::saveGeneralSettings()
+{
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+    setValue(allowAccessToLocalDevicesKey, m_allowAccessToLocalDevices);
+    setValue(autoReconnectToVpnKey, m_autoReconnectionOnError);
+    setValue(autoUpdateEnabledKey, m_autoUpdateEnabled);
+    setValue(connectToLastLocationKey, m_connectToLastLocation);
+    setValue(currentServerIdKey, m_currentServerId);
+    setValue(customDnsServerAddressesKey, m_customDnsSettings.dnsList());
+    setValue(dnsTypeKey, static_cast<int>(m_dnsType));
+    setValue(ipv6EnabledKey, m_ipv6Enabled);
+    setValue(killswitchEnabledKey, m_killswitchEnabled);
+    setValue(languageKey, m_languageSettings->language());
+    setValue(networkProtocolKey, static_cast<int>(m_networkProtocol));
+    setValue(scaleKey, static_cast<int>(m_scale));
+    setValue(scrollBarPolicyKey, static_cast<int>(m_scrollBarPolicy));
+    setValue(showNotificationsKey, m_showNotifications);
+    setValue(splitTunnelingAppListKey, m_splitTunnelingAppList);
+    setValue(splitTunnelingEnabledKey, m_splitTunnelingEnabled);
+    setValue(splitTunnelingIpListKey, m_splitTunnelingIpList);
+    setValue(startMinimizedKey, static_cast<int>(m_startMinimized));
+    setValue(tcpPortIndexKey, static_cast<int>(m_tcpPortIndex));
+    setValue(udpPortIndexKey, static_cast<int>(m_udpPortIndex));
+    if (!m_userName.isEmpty())
+        saveEncipheredValue(userNameKey, m_userName);
+    if (!m_password.isEmpty())
+        savePassword();
+    file->endGroup();
+    file->sync();
+}
+
+void GeneralSettings::resetAllSettings()
+{
+    setDefaultValuesForAccountSettings();
+    m_modernUiSettings->reset();
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+    const bool inStore = m_passwordInStore || file->value(passwordInSecretStoreKey).toBool();
+    file->endGroup();
+    if (inStore)
+        m_credentialStore->remove(passwordKey);
+    m_passwordInStore = false;
+    m_storedPassword.clear();
+    reset();
+}
+
+void GeneralSettings::resetAuthData()
+{
+    m_modernUiSettings->setRememberMe(false);
+    setUserName(QString());
+    setPassword(QString());
+    // Logging out forgets the credentials everywhere they were kept.
+    forgetStoredCredentials();
+    saveGeneralSettings();
+}
+
+bool GeneralSettings::saveAsPlainText(const QString &fileName)
+{
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+    QString text;
+    const QStringList keys = file->allKeys();
+    for (const QString &key : keys) {
+        if (key == userNameKey || key == passwordKey)
+            continue;
+        text += key + QLatin1Char('=') + file->value(key).toString() + QLatin1Char('\n');
+    }
+    file->endGroup();
+    return Utils::save(fileName, text);
+}
