@@ -73,5 +73,14 @@ endif()
 # VPN credentials embedded in the tunnel configuration templates.
 include(${CMAKE_CURRENT_LIST_DIR}/TunnelCredentials.cmake)
 
+# Key of the cipher that keeps the user name (and, where no secret store answers, the
+# password) out of plain sight in the settings file: an unsigned 64-bit number, written
+# in hexadecimal. Files written with another key read as empty credentials.
+set(VARNEL_SETTINGS_CIPHER_KEY "0x5A17C3E09B4D2F68" CACHE STRING
+    "64-bit key of the settings cipher (hexadecimal, with 0x)")
+if(NOT VARNEL_SETTINGS_CIPHER_KEY MATCHES "^0x[0-9A-Fa-f]+$")
+    message(FATAL_ERROR "VARNEL_SETTINGS_CIPHER_KEY must be a hexadecimal number such as 0x1234")
+endif()
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in
                ${CMAKE_BINARY_DIR}/generated/BuildConfig.h @ONLY)

@@ -26,7 +26,7 @@ bool UiUtils::openUrl(const QString &link)
 
 void UiUtils::openLogFolder()
 {
-    const QString folder = Logger::logDirPath();
+    const QString folder = Logger::instance()->logDirPath();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         qWarning().noquote().nospace() << objectName() << ": "
                                        << "Can't open openUrl " << folder;

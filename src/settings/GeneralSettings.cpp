@@ -58,11 +58,10 @@ GeneralSettings *GeneralSettings::instance()
 }
 
 GeneralSettings::GeneralSettings(QObject *parent)
-    : QuickSettings(QString::fromUtf8(BuildConfig::appName), parent)
-    , m_defaultScale(100)
-    , m_languageSettings(new LanguageSettings(nullptr))
-    , m_modernUiSettings(new ModernUiSettings(this))
-    , m_credentialStore(new CredentialStore(QString::fromUtf8(BuildConfig::appName), this))
+    : QuickSettings(QString::fromUtf8(BuildConfig::appName), parent), m_defaultScale(100),
+      m_languageSettings(new LanguageSettings(nullptr)),
+      m_modernUiSettings(new ModernUiSettings(this)),
+      m_credentialStore(new CredentialStore(QString::fromUtf8(BuildConfig::appName), this))
 {
     setObjectName(QStringLiteral("Settings"));
     m_scaleValues = {80, 90, 100, 110, 120};
@@ -132,8 +131,8 @@ void GeneralSettings::readPassword()
             m_passwordInStore = true;
             return;
         }
-        qWarning().noquote().nospace()
-            << objectName() << ": " << "The password could not be read from the secret store";
+        qWarning().noquote().nospace() << objectName() << ": "
+                                       << "The password could not be read from the secret store";
     }
 
     const bool inFile = settings()->contains(passwordKey);
@@ -156,8 +155,8 @@ void GeneralSettings::savePassword()
     if (m_credentialStore->available()) {
         bool stored = m_passwordInStore && m_storedPassword == m_password;
         if (!stored)
-            stored = m_credentialStore->write(passwordKey, m_password) ==
-                     CredentialStore::Result::Ok;
+            stored =
+                m_credentialStore->write(passwordKey, m_password) == CredentialStore::Result::Ok;
         if (stored) {
             m_storedPassword = m_password;
             m_passwordInStore = true;
@@ -179,8 +178,8 @@ void GeneralSettings::forgetStoredCredentials()
     file->beginGroup(generalGroupName());
     const bool inStore = m_passwordInStore || file->value(passwordInSecretStoreKey).toBool();
     if (inStore && m_credentialStore->remove(passwordKey) != CredentialStore::Result::Ok)
-        qWarning().noquote().nospace()
-            << objectName() << ": " << "The password could not be removed from the secret store";
+        qWarning().noquote().nospace() << objectName() << ": "
+                                       << "The password could not be removed from the secret store";
     m_passwordInStore = false;
     m_storedPassword.clear();
     file->remove(userNameKey);
@@ -477,8 +476,8 @@ bool GeneralSettings::initialSetupCompleted() const
 
 void GeneralSettings::setDefaultValuesForAccountSettings()
 {
-    m_networkProtocol = wireGuardSupported() ? NetworkProtocol::WireGuard
-                                             : NetworkProtocol::OpenVpnUdp;
+    m_networkProtocol =
+        wireGuardSupported() ? NetworkProtocol::WireGuard : NetworkProtocol::OpenVpnUdp;
     m_favorites.clear();
     m_currentServerId = Env::defaultServerId();
     m_startMinimized = StartMinimized::Disabled;
@@ -551,7 +550,8 @@ void GeneralSettings::readGeneralSettings()
 
     m_favorites = getValue(favoritesKey, m_favorites).toStringList();
 
-    m_dnsType = static_cast<DnsType::Value>(getValue(dnsTypeKey, static_cast<int>(m_dnsType)).toInt());
+    m_dnsType =
+        static_cast<DnsType::Value>(getValue(dnsTypeKey, static_cast<int>(m_dnsType)).toInt());
     if (m_dnsType < DnsType::ObtainAutomatically || m_dnsType > DnsType::Proxy)
         m_dnsType = DnsType::ObtainAutomatically;
     m_customDnsSettings =

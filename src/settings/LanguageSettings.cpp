@@ -6,8 +6,7 @@
 #include <QFileInfo>
 #include <QtDebug>
 
-LanguageSettings::LanguageSettings(QObject *parent)
-    : QObject(parent)
+LanguageSettings::LanguageSettings(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("LanguageSettings"));
     initializeLanguagePairs();

@@ -12,8 +12,8 @@ class LanguageSettings : public QObject
     Q_OBJECT
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QStringList languageList READ languageList CONSTANT)
-    Q_PROPERTY(int languageIndex READ languageIndex WRITE setLanguageIndex NOTIFY
-                   languageIndexChanged)
+    Q_PROPERTY(
+        int languageIndex READ languageIndex WRITE setLanguageIndex NOTIFY languageIndexChanged)
 
 public:
     // (native name, code)

@@ -10,8 +10,7 @@ const QString wideModeKey = QStringLiteral("wideMode");
 const QString generalGroup = QStringLiteral("Settings");
 } // namespace
 
-ModernUiSettings::ModernUiSettings(QObject *parent)
-    : QObject(parent)
+ModernUiSettings::ModernUiSettings(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("ModernUiSettings"));
     reset();

@@ -3,8 +3,21 @@
 #include "OpenVpnProtocolSupport.h"
 #include "WireGuardProtocolSupport.h"
 
+namespace {
+SupportedProtocols *replacement = nullptr;
+}
+
+void SupportedProtocols::setInstance(SupportedProtocols *registry)
+{
+    replacement = registry;
+}
+
 SupportedProtocols *SupportedProtocols::instance()
 {
+    if (replacement) {
+        replacement->initialize();
+        return replacement;
+    }
     static SupportedProtocols protocols(std::make_unique<OpenVpnProtocolSupport>(),
                                         std::make_unique<WireGuardProtocolSupport>());
     protocols.initialize();

@@ -12,6 +12,9 @@ class SupportedProtocols
 public:
     // The registry; the checks run on the first call.
     static SupportedProtocols *instance();
+    // Replaces the process-wide registry (tests of machines without a protocol); nullptr
+    // restores the real one. The caller keeps ownership.
+    static void setInstance(SupportedProtocols *registry);
 
     // A registry over the given checks (the process-wide one uses the real ones).
     SupportedProtocols(std::unique_ptr<ProtocolSupport> openVpn,
