@@ -1,0 +1,71 @@
+#include "ServiceProcess.h"
+
+#include "Message.h"
+#include "ServiceController.h"
+#include "Utils.h"
+
+#include <QDebug>
+
+ServiceProcess::ServiceProcess(const QString &tagName, QObject *parent)
+    : QObject(parent), m_tagName(tagName), m_state(NotRunning)
+{
+    setObjectName(tagName);
+    if (ServiceController *controller = ServiceController::instance()) {
+        connect(controller, &ServiceController::processOutput, this,
+                &ServiceProcess::onProcessOutput);
+    } else {
+        qCritical().noquote().nospace() << objectName() << ": No service controller";
+    }
+}
+
+void ServiceProcess::start(const QStringList &arguments)
+{
+    if (arguments.isEmpty()) {
+        qWarning().noquote().nospace() << objectName() << ": Nothing to start";
+        return;
+    }
+    QStringList quoted;
+    for (const QString &argument : arguments) {
+        if (argument.contains(QLatin1Char('"'))) {
+            qWarning().noquote().nospace()
+                << objectName() << ": Refused to start: an argument holds a double quote";
+            return;
+        }
+        quoted << Utils::quotedString(argument);
+    }
+    start(QStringLiteral("start: %1").arg(quoted.join(QLatin1Char(' '))));
+}
+
+void ServiceProcess::start(const QString &command)
+{
+    m_state = Starting;
+    sendCommand(command);
+}
+
+void ServiceProcess::stop(const QString &command)
+{
+    sendCommand(command);
+}
+
+void ServiceProcess::sendCommand(const QString &command)
+{
+    if (ServiceController *controller = ServiceController::instance())
+        controller->sendCommand(command);
+}
+
+void ServiceProcess::onProcessOutput(QString output)
+{
+    const Message message(output);
+    if (!message.isValid() || message.tagName() != m_tagName)
+        return;
+    if (message.isFinished()) {
+        m_state = NotRunning;
+        emit finished(int(message.status()));
+    } else if (message.status() != 0) {
+        m_state = NotRunning;
+        emit error(int(message.status()));
+    } else {
+        m_state = Running;
+        emit started();
+    }
+}

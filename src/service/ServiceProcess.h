@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// Client-side handle of one program that the privileged service runs: turns a program
+// path with arguments into a "start:" command and follows the service's status lines for
+// its tag (the base name of the program file).
+class ServiceProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State
+    {
+        NotRunning = 0,
+        Starting = 1,
+        Running = 2,
+    };
+
+    // The service controller (ServiceController::instance()) must exist already.
+    explicit ServiceProcess(const QString &tagName, QObject *parent = nullptr);
+
+    QString tagName() const { return m_tagName; }
+    State state() const { return m_state; }
+    void setState(State state) { m_state = state; }
+
+    // arguments: the program's full path, then its arguments. Each is sent in double
+    // quotes, so a list in which an element holds a double quote is refused (nothing is
+    // sent, the state stays).
+    void start(const QStringList &arguments);
+    void sendCommand(const QString &command);
+
+public slots:
+    virtual void start(const QString &command);
+    virtual void stop(const QString &command);
+    void onProcessOutput(QString output);
+
+signals:
+    void started();
+    void error(int error);
+    void finished(int state);
+
+private:
+    QString m_tagName;
+    State m_state;
+};

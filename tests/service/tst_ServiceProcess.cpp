@@ -1,0 +1,212 @@
+// Service processes: status-line handling, and start, kill and stop through the real
+// vpn-service over a real WebSocket.
+#include "LogCapture.h"
+#include "ServiceController.h"
+#include "ServiceProcess.h"
+#include "VpnProcess.h"
+#include "VpnServiceHarness.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <csignal>
+
+Q_DECLARE_METATYPE(ServiceProcess::State)
+
+class TestServiceProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statusLines_data();
+    void statusLines();
+    void refusesArgumentWithQuote();
+
+    void startsRealProgram();
+    void argumentsTravelAsWords();
+    void startRefusedByService();
+    void killAndStop();
+
+private:
+    void startService(VpnServiceHarness &service);
+};
+
+void TestServiceProcess::statusLines_data()
+{
+    QTest::addColumn<int>("initialState");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("finalState");
+    QTest::addColumn<QString>("signalName"); // "", "started", "error:N", "finished:N"
+
+    const int starting = ServiceProcess::Starting;
+    const int running = ServiceProcess::Running;
+    const int notRunning = ServiceProcess::NotRunning;
+    QTest::newRow("started") << starting << "started:1,0,dns" << running << "started";
+    QTest::newRow("start failed") << starting << "started:0,1,dns" << notRunning << "error:1";
+    QTest::newRow("finished") << running << "finished:1,3,dns" << notRunning << "finished:3";
+    QTest::newRow("finished while starting")
+        << starting << "finished:1,0,dns" << notRunning << "finished:0";
+    QTest::newRow("other tag") << starting << "started:1,0,openvpn" << starting << "";
+    QTest::newRow("tag in other case") << starting << "finished:1,0,DNS" << starting << "";
+    QTest::newRow("kill form of the tag") << running << "started:0,0,<kill dns>" << running << "";
+    QTest::newRow("not a status line") << running << "hello dns" << running << "";
+    QTest::newRow("tag alone") << starting << "started:dns" << running << "started";
+}
+
+void TestServiceProcess::statusLines()
+{
+    QFETCH(int, initialState);
+    QFETCH(QString, line);
+    QFETCH(int, finalState);
+    QFETCH(QString, signalName);
+
+    ServiceController controller(false);
+    ServiceProcess process(QStringLiteral("dns"));
+    QCOMPARE(process.objectName(), QStringLiteral("dns"));
+    process.setState(ServiceProcess::State(initialState));
+    QSignalSpy started(&process, &ServiceProcess::started);
+    QSignalSpy error(&process, &ServiceProcess::error);
+    QSignalSpy finished(&process, &ServiceProcess::finished);
+
+    emit controller.processOutput(line);
+
+    QCOMPARE(int(process.state()), finalState);
+    QStringList emitted;
+    if (!started.isEmpty())
+        emitted << QStringLiteral("started");
+    for (const auto &arguments : qAsConst(error))
+        emitted << QStringLiteral("error:%1").arg(arguments.at(0).toInt());
+    for (const auto &arguments : qAsConst(finished))
+        emitted << QStringLiteral("finished:%1").arg(arguments.at(0).toInt());
+    QCOMPARE(emitted.join(','), signalName);
+}
+
+void TestServiceProcess::refusesArgumentWithQuote()
+{
+    // An enabled controller that cannot connect logs every command it buffers.
+    qputenv("VARNEL_SERVICE_PORT", QByteArray::number(VpnServiceHarness::freePort()));
+    LogCapture log;
+    ServiceController controller(true);
+    ServiceProcess process(QStringLiteral("dns"));
+    process.start(QStringList{QStringLiteral("/opt/app/dns"), QStringLiteral("re\"set")});
+    QCOMPARE(process.state(), ServiceProcess::NotRunning);
+    QVERIFY(!log.contains("data will be buffered"));
+    QVERIFY(log.contains("dns: Refused to start: an argument holds a double quote"));
+
+    process.start(QStringList{QStringLiteral("/opt/app/dns"), QStringLiteral("reset")});
+    QCOMPARE(process.state(), ServiceProcess::Starting);
+    QVERIFY(log.contains("data will be buffered: start: dns reset"));
+    qunsetenv("VARNEL_SERVICE_PORT");
+}
+
+void TestServiceProcess::startService(VpnServiceHarness &service)
+{
+    QVERIFY(service.start());
+    qputenv("VARNEL_SERVICE_PORT", QByteArray::number(service.port()));
+}
+
+void TestServiceProcess::startsRealProgram()
+{
+    VpnServiceHarness service;
+    QVERIFY(service.writeProgram(QStringLiteral("dns"), "#!/bin/sh\nsleep 0.3\nexit 5\n"));
+    startService(service);
+    ServiceController controller(true);
+    ServiceProcess process(QStringLiteral("dns"));
+    QSignalSpy started(&process, &ServiceProcess::started);
+    QSignalSpy finished(&process, &ServiceProcess::finished);
+    process.start(QStringList{service.programPath("dns"), QStringLiteral("reset")});
+    QCOMPARE(process.state(), ServiceProcess::Starting);
+    QVERIFY(started.wait(5000));
+    QCOMPARE(process.state(), ServiceProcess::Running);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 5);
+    QCOMPARE(process.state(), ServiceProcess::NotRunning);
+    qunsetenv("VARNEL_SERVICE_PORT");
+}
+
+void TestServiceProcess::argumentsTravelAsWords()
+{
+    VpnServiceHarness service;
+    const QString folder = service.baseDir() + QStringLiteral("/with blank");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(service.writeProgram(
+        QStringLiteral("openvpn"),
+        QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1/args'\ncat \"$2\" > '%1/seen'\n")
+            .arg(service.baseDir())
+            .toUtf8()));
+    QFile config(folder + QStringLiteral("/client.ovpn"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("client\ndev tun\nremote 10.0.0.1 1194 udp\n");
+    config.close();
+    startService(service);
+    ServiceController controller(true);
+    VpnProcess process(QStringLiteral("openvpn"));
+    QSignalSpy finished(&process, &ServiceProcess::finished);
+    process.start(QStringList{service.programPath("openvpn"), QStringLiteral("--config"),
+                              config.fileName(), QStringLiteral("--management"),
+                              QStringLiteral("127.0.0.1"), QStringLiteral("61973")});
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QFile seen(service.baseDir() + QStringLiteral("/seen"));
+    QVERIFY(seen.open(QIODevice::ReadOnly));
+    QCOMPARE(seen.readAll(), QByteArray("client\ndev tun\nremote 10.0.0.1 1194 udp\n"));
+    qunsetenv("VARNEL_SERVICE_PORT");
+}
+
+void TestServiceProcess::startRefusedByService()
+{
+    VpnServiceHarness service;
+    QVERIFY(service.writeProgram(QStringLiteral("killswitch"), "#!/bin/sh\nexit 0\n"));
+    startService(service);
+    ServiceController controller(true);
+    ServiceProcess process(QStringLiteral("killswitch"));
+    QSignalSpy error(&process, &ServiceProcess::error);
+    QSignalSpy started(&process, &ServiceProcess::started);
+    process.start(QStringList{service.programPath("killswitch"), QStringLiteral("enable"),
+                              QStringLiteral("all"), QStringLiteral("not-an-address"), QString()});
+    QVERIFY(error.wait(5000));
+    QCOMPARE(error.at(0).at(0).toInt(), 1);
+    QCOMPARE(process.state(), ServiceProcess::NotRunning);
+    QVERIFY(started.isEmpty());
+    qunsetenv("VARNEL_SERVICE_PORT");
+}
+
+void TestServiceProcess::killAndStop()
+{
+    VpnServiceHarness service;
+    QVERIFY(
+        service.writeProgram(QStringLiteral("wireguard-service"), "#!/bin/sh\nexec sleep 30\n"));
+    QFile config(service.configFolder() + QStringLiteral("/wg-varnelvpn.conf"));
+    startService(service);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Interface]\nAddress = 10.9.0.2/32\n");
+    config.close();
+    ServiceController controller(true);
+    VpnProcess process(QStringLiteral("wireguard-service"));
+    QSignalSpy started(&process, &ServiceProcess::started);
+    QSignalSpy finished(&process, &ServiceProcess::finished);
+    const QStringList command{service.programPath("wireguard-service"), QStringLiteral("--add"),
+                              config.fileName(), QStringLiteral("--port"), QStringLiteral("57557")};
+
+    process.start(command);
+    QVERIFY(started.wait(5000));
+    process.kill();
+    QCOMPARE(process.state(), ServiceProcess::Running);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 128 + SIGKILL);
+    QCOMPARE(process.state(), ServiceProcess::NotRunning);
+
+    process.start(command);
+    QVERIFY(started.wait(5000));
+    process.stop(QStringLiteral("ignored"));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(1).at(0).toInt(), 128 + SIGTERM);
+
+    // Killing a program that does not run sends the command; nothing comes back.
+    process.kill();
+    QVERIFY(!finished.wait(500));
+    QCOMPARE(finished.count(), 2);
+    qunsetenv("VARNEL_SERVICE_PORT");
+}
+
+QTEST_GUILESS_MAIN(TestServiceProcess)
+#include "tst_ServiceProcess.moc"
