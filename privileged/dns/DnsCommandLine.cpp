@@ -78,10 +78,12 @@ bool DnsCommandLine::parse(const QStringList &arguments)
     }
     if (word != QLatin1String("vpn") && word != QLatin1String("user"))
         return fail(QStringLiteral("unknown command"));
-    if (arguments.size() != 2)
+    const bool vpn = word == QLatin1String("vpn");
+    // "user" may come without a connection when no user settings were taken before.
+    if (arguments.size() != 2 && !(!vpn && arguments.size() == 1))
         return fail(QStringLiteral("exactly one connection argument expected"));
-    if (!parseConnection(arguments.at(1)))
+    if (arguments.size() == 2 && !parseConnection(arguments.at(1)))
         return false;
-    m_command = word == QLatin1String("vpn") ? Command::Vpn : Command::User;
+    m_command = vpn ? Command::Vpn : Command::User;
     return true;
 }

@@ -1,6 +1,6 @@
 // The command line of the dns tool, checked word by word:
 //   dns vpn  "/etc/resolv.conf@IPV4,...,IPV6,..."
-//   dns user "/etc/resolv.conf@ADDRESS,..."
+//   dns user ["/etc/resolv.conf@ADDRESS,..."]
 //   dns reset
 #pragma once
 

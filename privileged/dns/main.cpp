@@ -1,7 +1,7 @@
 // dns: switches the system's name resolution for the VPN and back.
 //
 //   dns vpn   "/etc/resolv.conf@IPV4,...,IPV6,..."   use the VPN's name servers
-//   dns user  "/etc/resolv.conf@ADDRESS,..."          back to the user's configuration
+//   dns user  ["/etc/resolv.conf@ADDRESS,..."]        back to the user's configuration
 //   dns reset                                         back to the user's configuration
 //
 // Runs as root. What it needs to restore the user's configuration lives in the data file

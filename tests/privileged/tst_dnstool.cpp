@@ -170,6 +170,8 @@ void tst_DnsTool::switchAndRestore_data()
                                   QStringLiteral("link"), QStringLiteral("absent")}) {
         QTest::addRow("%s, user", qPrintable(layout)) << layout << user;
         QTest::addRow("%s, reset", qPrintable(layout)) << layout << reset;
+        QTest::addRow("%s, user without connection", qPrintable(layout))
+            << layout << QStringList{QStringLiteral("user")};
     }
 }
 
