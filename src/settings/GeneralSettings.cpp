@@ -5,12 +5,12 @@
 #include "CredentialStore.h"
 #include "Env.h"
 #include "NetworkUtils.h"
+#include "Server.h"
 #include "SupportedProtocols.h"
 #include "Utils.h"
 
 #include <QCoreApplication>
 #include <QSettings>
-#include <QUrl>
 #include <QtDebug>
 
 namespace {
@@ -38,6 +38,7 @@ const QString favoritesKey = QStringLiteral("favorites");
 const QString recentServersKey = QStringLiteral("recentServers");
 const QString logWindowPositionKey = QStringLiteral("logWindowPosition");
 
+constexpr int maxRecentServers = 3;
 constexpr quint16 stealthPort = 443;
 constexpr quint16 wireGuardPort = 55888;
 
@@ -315,13 +316,39 @@ void GeneralSettings::setLogWindowPosition(const QRect &rect)
 
 bool GeneralSettings::isServerIdForm(const QString &serverId)
 {
-    if (NetworkUtils::isValidIPv4Address(serverId))
-        return true;
-    if (serverId.size() == 2)
-        return true; // a country code
-    QUrl url;
-    url.setHost(serverId, QUrl::DecodedMode);
-    return url.isValid() && !url.host().isEmpty();
+    return NetworkUtils::isValidIPv4Address(serverId) || Server::isCountryCode(serverId) ||
+           Server::isHostName(serverId);
+}
+
+void GeneralSettings::saveRecentServers(const Servers &servers)
+{
+    QStringList ids;
+    for (const Server &server : servers)
+        ids.append(Server::serverIdToStorageId(servers, server.ip()));
+    ids.removeDuplicates();
+    while (ids.size() > maxRecentServers)
+        ids.removeFirst();
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+    file->setValue(recentServersKey, ids);
+    file->endGroup();
+    file->sync();
+}
+
+Servers GeneralSettings::recentServersFromAllowedList(const Servers &servers)
+{
+    const QStringList ids =
+        getGroupValue(generalGroupName(), recentServersKey, QStringList()).toStringList();
+    Servers result;
+    for (const QString &id : ids) {
+        for (const Server &server : servers) {
+            if (Server::serverIdToStorageId(servers, server.ip()) == id) {
+                result.append(server);
+                break;
+            }
+        }
+    }
+    return result;
 }
 
 void GeneralSettings::saveFavorite(const QString &serverId, bool set)

@@ -13,6 +13,7 @@
 #include "ModernUiSettings.h"
 #include "NetworkProtocol.h"
 #include "QuickSettings.h"
+#include "Server.h"
 #include "SimpleCrypt.h"
 #include "StartMinimized.h"
 
@@ -128,6 +129,10 @@ public:
     QStringList favorites() const { return m_favorites; }
     void saveFavorite(const QString &serverId, bool set);
     Q_INVOKABLE void saveCurrentServerId(const QString &serverId);
+    // Keeps the storage ids of the last three distinct servers of the list.
+    void saveRecentServers(const Servers &servers);
+    // The stored recent servers found in the list, in stored order.
+    Servers recentServersFromAllowedList(const Servers &servers);
 
     // DNS
     const DnsSettings &dnsServerAddresses() const;

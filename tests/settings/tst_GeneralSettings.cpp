@@ -434,6 +434,33 @@ private slots:
         QCOMPARE(again.favorites(), QStringList{"us"});
     }
 
+    void recentServers()
+    {
+        Servers servers;
+        for (int i = 1; i <= 6; ++i) {
+            const QString ip = QStringLiteral("10.0.0.%1").arg(i);
+            servers.append(Server(ip, QStringLiteral("de"), QStringLiteral("Berlin"),
+                                  QStringLiteral("s%1.example").arg(i), ip, 100, 1.0f, 0));
+        }
+        GeneralSettings settings;
+        settings.saveRecentServers(servers);
+        QCOMPARE(readKey("recentServers").toStringList(),
+                 (QStringList{"s4.example", "s5.example", "s6.example"}));
+
+        settings.saveRecentServers({servers.at(1), servers.at(1), servers.at(0)});
+        // Ids are storage ids within the given list.
+        QCOMPARE(readKey("recentServers").toStringList(),
+                 (QStringList{"s2.example", "s1.example"}));
+        const Servers found = settings.recentServersFromAllowedList(servers);
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found.at(0).ip(), QStringLiteral("10.0.0.2"));
+        QCOMPARE(found.at(1).ip(), QStringLiteral("10.0.0.1"));
+
+        // Ids without a server in the allowed list are skipped.
+        QCOMPARE(settings.recentServersFromAllowedList(servers.mid(1)).size(), 1);
+        QVERIFY(settings.recentServersFromAllowedList(Servers()).isEmpty());
+    }
+
     void plainTextNeverHoldsCredentials()
     {
         GeneralSettings settings;
@@ -472,13 +499,13 @@ private slots:
 
     void languageRead()
     {
-        writeKeys({{"language", "ru"}});
+        writeKeys({{"language", "de"}});
         GeneralSettings settings;
-        // Not offered (no translation file), but still the current language.
-        QCOMPARE(settings.languageSettings()->language(), QStringLiteral("ru"));
+        // Not offered, but still the current language.
+        QCOMPARE(settings.languageSettings()->language(), QStringLiteral("de"));
         QCOMPARE(settings.languageSettings()->languageIndex(), 0);
         settings.saveGeneralSettings();
-        QCOMPARE(readKey("language").toString(), QStringLiteral("ru"));
+        QCOMPARE(readKey("language").toString(), QStringLiteral("de"));
     }
 
     void modernUiKeysRead()
