@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class ServiceProcess;
+class StatusSettings;
+
+// Builds the kill-switch tool's command lines, sends them through the privileged service
+// and remembers whether protection is active.
+class KillSwitchController : public QObject
+{
+    Q_OBJECT
+
+public:
+    KillSwitchController(StatusSettings &statusSettings, QObject *parent = nullptr);
+    ~KillSwitchController() override;
+
+    void activateProtection(const QString &internalIp, const QString &publicIp,
+                            bool allowLocalDevices);
+    void disableProtection(bool notify);
+    void disableKillSwitchProtectionNoNotify();
+    void disableKillSwitch();
+    void startupInitialization();
+    bool activatedProtection() const { return m_activatedProtection; }
+
+    static QString killSwitchFileNamePath();
+
+protected slots:
+    void onKillSwitchProcessStarted();
+    void onKillSwitchProcessFinished(int exitCode);
+
+private:
+    ServiceProcess *m_serviceProcess = nullptr;
+    StatusSettings &m_statusSettings;
+    bool m_activatedProtection = false;
+};

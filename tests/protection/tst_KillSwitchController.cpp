@@ -1,0 +1,119 @@
+// The kill-switch controller against the real vpn-service: the command lines the tool
+// receives, the in-memory and persistent flags, and the start-up clean-up.
+#include "KillSwitchController.h"
+#include "RecordingService.h"
+#include "ServiceController.h"
+#include "StatusSettings.h"
+
+#include <QtTest>
+
+class tst_KillSwitchController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void toolPath();
+    void enableAndDisable_data();
+    void enableAndDisable();
+    void disableWhileInactiveSendsNothing();
+    void staleProtectionIsRemovedAtStart();
+
+private:
+    RecordingService m_service;
+    QScopedPointer<ServiceController> m_controller;
+};
+
+void tst_KillSwitchController::initTestCase()
+{
+    QVERIFY2(m_service.start(), qPrintable(m_service.log()));
+    m_controller.reset(new ServiceController(true));
+    QTRY_VERIFY(m_controller->isConnected());
+}
+
+void tst_KillSwitchController::init()
+{
+    StatusSettings().reset();
+}
+
+void tst_KillSwitchController::toolPath()
+{
+    QCOMPARE(KillSwitchController::killSwitchFileNamePath(),
+             RecordingService::standInPath(QStringLiteral("killswitch")));
+}
+
+void tst_KillSwitchController::enableAndDisable_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("enableCall");
+    // Without local access the fifth word is an empty pair of quotes: an empty argument.
+    QTest::newRow("local devices blocked") << false << "[enable][all][203.0.113.7][]";
+    QTest::newRow("local devices allowed") << true << "[enable][all][203.0.113.7][local]";
+}
+
+void tst_KillSwitchController::enableAndDisable()
+{
+    QFETCH(bool, local);
+    QFETCH(QString, enableCall);
+    const int before = m_service.calls(QStringLiteral("killswitch")).size();
+
+    StatusSettings status;
+    KillSwitchController controller(status);
+    QTest::ignoreMessage(QtInfoMsg,
+                         qPrintable(QStringLiteral("KillSwitchController: Activate protection, VPN "
+                                                   "internal IP '10.8.0.2', VPN public IP: "
+                                                   "'203.0.113.7', allow local devices: '%1'")
+                                        .arg(local ? "true" : "false")));
+    status.setKillswitchActivated(true); // as the VPN core does just before
+    controller.activateProtection(QStringLiteral("10.8.0.2"), QStringLiteral("203.0.113.7"), local);
+    QVERIFY(controller.activatedProtection());
+    QTRY_COMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 1);
+    QCOMPARE(m_service.calls(QStringLiteral("killswitch")).last(), enableCall);
+
+    QTest::ignoreMessage(QtInfoMsg, "KillSwitchController: Disable protection");
+    controller.disableKillSwitch();
+    QVERIFY(!controller.activatedProtection());
+    QVERIFY(!status.killswitchActivated());
+    QVERIFY(!StatusSettings().killswitchActivated());
+    QTRY_COMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 2);
+    QCOMPARE(m_service.calls(QStringLiteral("killswitch")).last(),
+             QStringLiteral("[disable][all]"));
+}
+
+void tst_KillSwitchController::disableWhileInactiveSendsNothing()
+{
+    StatusSettings status;
+    status.setKillswitchActivated(true);
+    KillSwitchController controller(status);
+    const int before = m_service.calls(QStringLiteral("killswitch")).size();
+    controller.disableKillSwitch();
+    QTest::qWait(500);
+    QCOMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before);
+    QVERIFY(status.killswitchActivated());
+}
+
+void tst_KillSwitchController::staleProtectionIsRemovedAtStart()
+{
+    StatusSettings().setKillswitchActivated(true); // left behind by a crashed run
+
+    StatusSettings status;
+    KillSwitchController controller(status);
+    const int before = m_service.calls(QStringLiteral("killswitch")).size();
+    QTest::ignoreMessage(QtWarningMsg, "KillSwitchController: Detected wrong killswitch status");
+    controller.startupInitialization();
+    QVERIFY(!status.killswitchActivated());
+    QTRY_COMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 1);
+    QCOMPARE(m_service.calls(QStringLiteral("killswitch")).last(),
+             QStringLiteral("[disable][all]"));
+    status.reset();
+    QVERIFY(status.empty());
+
+    // A clean start sends nothing.
+    controller.startupInitialization();
+    QTest::qWait(500);
+    QCOMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 1);
+}
+
+QTEST_GUILESS_MAIN(tst_KillSwitchController)
+#include "tst_KillSwitchController.moc"
