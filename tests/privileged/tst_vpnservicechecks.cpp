@@ -1,0 +1,310 @@
+// The parsers and checks of vpn-service with hostile input: commands, its configuration,
+// the kernel's socket table, and the openvpn and WireGuard configuration checks (also with
+// the client's real templates).
+#include "OpenVpnConfigCheck.h"
+#include "PeerCredentials.h"
+#include "ServiceCommand.h"
+#include "ServiceConfig.h"
+#include "WireGuardConfigCheck.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(ServiceCommand::Type)
+
+class TestVpnServiceChecks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commands_data();
+    void commands();
+    void configText_data();
+    void configText();
+    void configOptions();
+    void socketTable_data();
+    void socketTable();
+    void endpointTexts();
+    void peerOfLiveConnection();
+    void clientTemplatesPass_data();
+    void clientTemplatesPass();
+    void wireGuardConfigs_data();
+    void wireGuardConfigs();
+};
+
+void TestVpnServiceChecks::commands_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ServiceCommand::Type>("type");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("tag");
+    using T = ServiceCommand::Type;
+
+    QTest::newRow("init") << "init: connection" << T::Init << ""
+                          << "";
+    QTest::newRow("init with blank") << "init: connection " << T::Invalid << ""
+                                     << "";
+    QTest::newRow("kill") << "start: <kill openvpn>" << T::Kill << ""
+                          << "openvpn";
+    QTest::newRow("stop") << "stop: <dns>" << T::Stop << ""
+                          << "dns";
+    QTest::newRow("stop with blank tag") << "stop: <a b>" << T::Invalid << ""
+                                         << "";
+    QTest::newRow("start") << "start: \"/a/dns\" \"reset\"" << T::Start << "/a/dns|reset"
+                           << "dns";
+    QTest::newRow("empty word") << "start: \"/a/ks\" \"\"" << T::Start << "/a/ks|"
+                                << "ks";
+    QTest::newRow("blank inside a word")
+        << "start: \"/a b/ovpn\" \"x y\"" << T::Start << "/a b/ovpn|x y"
+        << "ovpn";
+    QTest::newRow("program only") << "start: \"/a/dns\"" << T::Start << "/a/dns"
+                                  << "dns";
+    QTest::newRow("nothing after start") << "start: " << T::Invalid << ""
+                                         << "";
+    QTest::newRow("odd quotes") << "start: \"/a/dns\" \"res" << T::Invalid << ""
+                                << "dns";
+    QTest::newRow("quote in a word") << "start: \"/a/dns\" \"re\"set\"" << T::Invalid << ""
+                                     << "dns";
+    QTest::newRow("trailing blank") << "start: \"/a/dns\" " << T::Invalid << ""
+                                    << "dns";
+    QTest::newRow("tab") << "start: \"/a/dns\"\t\"reset\"" << T::Invalid << ""
+                         << "dns";
+    QTest::newRow("NUL") << QStringLiteral("start: \"/a/dns\" \"r") + QChar(0) + "\"" << T::Invalid
+                         << ""
+                         << "dns";
+    QTest::newRow("tag with comma") << "start: \"/a/d,ns\" \"reset\"" << T::Start << "/a/d,ns|reset"
+                                    << "";
+    QTest::newRow("too many words")
+        << "start: " + QVector<QString>(40, "\"x\"").toList().join(' ') << T::Invalid << ""
+        << "x";
+    QTest::newRow("too long") << "start: \"/a/dns\" \"" + QString(9000, 'a') + "\"" << T::Invalid
+                              << ""
+                              << "dns";
+    QTest::newRow("unknown verb") << "run: \"/a/dns\"" << T::Invalid << ""
+                                  << "";
+}
+
+void TestVpnServiceChecks::commands()
+{
+    QFETCH(QString, text);
+    QFETCH(ServiceCommand::Type, type);
+    QFETCH(QString, words);
+    QFETCH(QString, tag);
+    const ServiceCommand command = ServiceCommand::parse(text);
+    QCOMPARE(command.type(), type);
+    QCOMPARE(command.words().join('|'), words);
+    QCOMPARE(command.tag(), tag);
+    QCOMPARE(command.error().isEmpty(), type != ServiceCommand::Type::Invalid);
+}
+
+void TestVpnServiceChecks::configText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("port");
+
+    QTest::newRow("empty") << QByteArray() << true << 57555;
+    QTest::newRow("comments and blanks") << QByteArray("# x\n\n  # y\n") << true << 57555;
+    QTest::newRow("port") << QByteArray("Port = 4000\n") << true << 4000;
+    QTest::newRow("no blanks") << QByteArray("Port=4001") << true << 4001;
+    QTest::newRow("port 0") << QByteArray("Port = 0\n") << false << 0;
+    QTest::newRow("port too large") << QByteArray("Port = 65536\n") << false << 0;
+    QTest::newRow("port with text") << QByteArray("Port = 12a\n") << false << 0;
+    QTest::newRow("negative port") << QByteArray("Port = -1\n") << false << 0;
+    QTest::newRow("unknown key") << QByteArray("Shell = /bin/sh\n") << false << 0;
+    QTest::newRow("no equals sign") << QByteArray("Port 4000\n") << false << 0;
+    QTest::newRow("NUL") << QByteArray("Port = 4000\0\n", 13) << false << 0;
+}
+
+void TestVpnServiceChecks::configText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QFETCH(int, port);
+    ServiceConfig config;
+    QString error;
+    QCOMPARE(config.parseText(text, &error), valid);
+    QCOMPARE(error.isEmpty(), valid);
+    if (valid)
+        QCOMPARE(int(config.port()), port);
+}
+
+void TestVpnServiceChecks::configOptions()
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/service.conf";
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QStringLiteral("Port = 4100\nDataDirectory = %1/data\nAllowedGroup =\n"
+                             "AllowedUsers = root, 4242\n")
+                  .arg(dir.path())
+                  .toUtf8());
+    out.close();
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+
+    ServiceConfig config;
+    QString error;
+    bool help = false;
+    QVERIFY2(
+        config.load({"--config", file, "--port", "4200", "--app-dir", dir.path()}, &error, &help),
+        qPrintable(error));
+    QCOMPARE(int(config.port()), 4200); // the option wins over the file
+    QCOMPARE(config.dataDir(), dir.path() + "/data");
+    QCOMPARE(config.applicationDir(), QFileInfo(dir.path()).canonicalFilePath());
+    QCOMPARE(config.configFolder(), dir.path() + "/data/config");
+    QVERIFY(config.isAllowedUser(0));
+    QVERIFY(config.isAllowedUser(::geteuid()));
+    QVERIFY(config.isAllowedUser(4242));
+    QVERIFY(!config.isAllowedUser(4243));
+
+    QVERIFY(ServiceConfig().load({"--help"}, &error, &help) && help);
+    QVERIFY(!ServiceConfig().load({"--shell", "x"}, &error, &help));
+    QVERIFY(!ServiceConfig().load({"--port"}, &error, &help));
+    QVERIFY(!ServiceConfig().load({"--config", file, "--data-dir", "relative"}, &error, &help));
+    QVERIFY(!ServiceConfig().load({"--config", file, "--data-dir", "/a/../b"}, &error, &help));
+    QVERIFY(!ServiceConfig().load({"--config", dir.path() + "/missing"}, &error, &help));
+    QVERIFY(!ServiceConfig().load({"--config", file, "--app-dir", dir.path() + "/missing"}, &error,
+                                  &help));
+    // A configuration file that others may write decides nothing.
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+    QVERIFY(!ServiceConfig().load({"--config", file}, &error, &help));
+    QVERIFY(error.contains("writable by other users"));
+}
+
+void TestVpnServiceChecks::socketTable_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<uint>("uid");
+
+    const QByteArray header =
+        "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  "
+        "timeout inode\n";
+    const QByteArray listener =
+        "   0: 0100007F:E0D3 00000000:0000 0A 00000000:00000000 00:00000000 "
+        "00000000     0        0 1 1 0000000000000000 100 0 0 10 0\n";
+    const QByteArray server = "   1: 0100007F:E0D3 0100007F:9C40 01 00000000:00000000 00:00000000 "
+                              "00000000     0        0 2 1 0000000000000000 20 4 30 10 -1\n";
+    const QByteArray client = "   2: 0100007F:9C40 0100007F:E0D3 01 00000000:00000000 00:00000000 "
+                              "00000000  1000        0 3 1 0000000000000000 20 4 30 10 -1\n";
+    QTest::newRow("client listed") << header + listener + server + client << true << 1000u;
+    QTest::newRow("only the server end") << header + listener + server << false << 0u;
+    QTest::newRow("closing socket")
+        << header + QByteArray(client).replace(" 01 ", " 06 ") << false << 0u;
+    QTest::newRow("two owners") << header + client +
+                                       QByteArray(client).replace("  1000 ", "  1001 ")
+                                << false << 0u;
+    QTest::newRow("uid not a number")
+        << header + QByteArray(client).replace("  1000 ", "  10x0 ") << false << 0u;
+    QTest::newRow("short line") << header + QByteArray("   2: 0100007F:9C40 0100007F:E0D3 01\n")
+                                << false << 0u;
+    QTest::newRow("empty") << QByteArray() << false << 0u;
+    QTest::newRow("header only, matching") << client << false << 0u;
+}
+
+void TestVpnServiceChecks::socketTable()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(bool, found);
+    QFETCH(uint, uid);
+    uid_t result = 4711;
+    QCOMPARE(PeerCredentials::findUid(table, "0100007F:9C40", "0100007F:E0D3", &result), found);
+    QCOMPARE(uint(result), found ? uid : 4711u);
+}
+
+void TestVpnServiceChecks::endpointTexts()
+{
+    const QHostAddress loopback(QStringLiteral("127.0.0.1"));
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        QCOMPARE(PeerCredentials::endpointText(loopback, 57555, false),
+                 QStringLiteral("0100007F:E0D3"));
+        QCOMPARE(PeerCredentials::endpointText(loopback, 40000, true),
+                 QStringLiteral("0000000000000000FFFF00000100007F:9C40"));
+    }
+    QVERIFY(PeerCredentials::endpointText(QHostAddress(QStringLiteral("::1")), 1, false).isEmpty());
+}
+
+void TestVpnServiceChecks::peerOfLiveConnection()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(server.waitForNewConnection(5000));
+    QTcpSocket *accepted = server.nextPendingConnection();
+    QVERIFY(accepted);
+    uid_t uid = 4711;
+    QVERIFY(PeerCredentials::uidOfPeer(accepted->peerAddress(), accepted->peerPort(),
+                                       accepted->localAddress(), accepted->localPort(), &uid));
+    QCOMPARE(uid, ::geteuid());
+}
+
+void TestVpnServiceChecks::clientTemplatesPass_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("general") << QStringLiteral(VARNEL_BINARY_DIR
+                                               "/generated/tunnel-config/openvpn/general.ovpn");
+    QTest::newRow("stealth") << QStringLiteral(VARNEL_BINARY_DIR
+                                               "/generated/tunnel-config/stunnel/stunnel.ovpn");
+}
+
+void TestVpnServiceChecks::clientTemplatesPass()
+{
+    QFETCH(QString, file);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        QSKIP("the build has no tunnel configuration templates");
+    // Filled in as the client fills them in, with every option it may add.
+    QByteArray text = in.readAll();
+    text.replace("<SERVER>", "198.51.100.7").replace("<PORT>", "1194").replace("<PROTOCOL>", "udp");
+    text.replace("<MANAGEMENT_PORT>", "61973");
+    text.replace("<ADDITIONAL_DATA>",
+                 "verb 3\r\nmute-replay-warnings\r\nreplay-window 256\r\n"
+                 "pull-filter ignore ifconfig-ipv6\r\npull-filter ignore route-ipv6\r\n"
+                 "pull-filter ignore 'redirect-gateway ipv6'\r\n"
+                 "pull-filter ignore 'dhcp-option DNS'\r\npull-filter ignore 'dhcp-option DNS6'\r\n"
+                 "dhcp-option DNS 9.9.9.9\r\n");
+    QString error;
+    QVERIFY2(OpenVpnConfigCheck::check(text, 61973, &error), qPrintable(error));
+    QVERIFY(!OpenVpnConfigCheck::check(text + "up /bin/sh\n", 61973, &error));
+    QCOMPARE(error, QStringLiteral("line %1: directive not allowed").arg(text.count('\n') + 1));
+}
+
+void TestVpnServiceChecks::wireGuardConfigs_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    const QByteArray good =
+        "[Interface]\nPrivateKey = AAAA+/AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=\n"
+        "Address = 10.9.0.2/32\nDNS = \n\n[Peer]\nPublicKey = BBBB=\n"
+        "AllowedIPs = 0.0.0.0/0\nEndpoint = 198.51.100.7:55888\n";
+    QTest::newRow("client file") << good << true;
+    QTest::newRow("CRLF") << QByteArray(good).replace("\n", "\r\n") << true;
+    QTest::newRow("PostUp") << good + "[Interface]\nPostUp = id\n" << false;
+    QTest::newRow("postup lower case") << good + "[Interface]\npostup = id\n" << false;
+    QTest::newRow("PreDown in peer") << good + "PreDown = id\n" << false;
+    QTest::newRow("SaveConfig") << "[Interface]\nSaveConfig = true\n" + good << false;
+    QTest::newRow("key before a section") << "PrivateKey = x\n" + good << false;
+    QTest::newRow("unknown section") << good + "[Hooks]\n" << false;
+    QTest::newRow("no equals sign") << good + "Endpoint\n" << false;
+    QTest::newRow("NUL") << good + QByteArray("\0", 1) << false;
+    QTest::newRow("control character") << good + "\x1b[2J\n" << false;
+}
+
+void TestVpnServiceChecks::wireGuardConfigs()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QString error;
+    QCOMPARE(WireGuardConfigCheck::check(text, &error), valid);
+    QVERIFY(!error.contains("id"));
+}
+
+QTEST_GUILESS_MAIN(TestVpnServiceChecks)
+#include "tst_vpnservicechecks.moc"
