@@ -118,6 +118,8 @@ private slots:
     void wireGuardGetsCheckedPrivateCopy();
     void killAndStop();
     void endsProgramsWhenStopping();
+    void preparesDataFolders();
+    void refusesLinkedDataFolder();
 
 private:
     QString expand(QString text) const;
@@ -548,6 +550,43 @@ void TestVpnService::endsProgramsWhenStopping()
     QCOMPARE(m_service->process().exitCode(), 0);
     QVERIFY(::kill(pid, 0) != 0);
     QVERIFY(m_service->log().contains("Stopping all 1 programs"));
+}
+
+void TestVpnService::preparesDataFolders()
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777)
+                                                                      : -1;
+    };
+    const QString data = m_service->dataDir();
+    QCOMPARE(modeOf(data), 0755);
+    QCOMPARE(modeOf(data + "/private"), 0700);
+    // Without an allowed group only the service's own user may write configurations.
+    QCOMPARE(modeOf(data + "/config"), 0700);
+
+    VARNEL_REQUIRE_ROOT();
+    delete m_client;
+    m_client = nullptr;
+    QVERIFY(m_service->start(0, {QStringLiteral("--allowed-group"), QStringLiteral("nogroup")}));
+    struct stat st;
+    QVERIFY(::lstat(QFile::encodeName(data + "/config").constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 07777), 01770);
+    QCOMPARE(uint(st.st_gid), 65534u);
+    QCOMPARE(uint(st.st_uid), 0u);
+}
+
+void TestVpnService::refusesLinkedDataFolder()
+{
+    delete m_client;
+    m_client = nullptr;
+    VpnServiceHarness other;
+    QVERIFY(QDir().mkpath(other.baseDir() + "/real-data"));
+    QVERIFY(QFile::link(other.baseDir() + "/real-data", other.dataDir()));
+    QVERIFY(!other.start());
+    QCOMPARE(other.process().state(), QProcess::NotRunning);
+    QCOMPARE(other.process().exitCode(), 1);
+    QVERIFY(QDir(other.baseDir() + "/real-data").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestVpnService)

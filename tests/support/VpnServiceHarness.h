@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 class VpnServiceHarness
@@ -97,7 +96,9 @@ public:
             if (file.open(QIODevice::ReadOnly) && file.seek(qMax<qint64>(0, logSizeBefore)) &&
                 file.readAll().contains("Listening on"))
                 return true;
-            QThread::msleep(20);
+            // Also notices a service that ended at once.
+            if (m_process.waitForFinished(20))
+                return false;
         }
         return false;
     }
