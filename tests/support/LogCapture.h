@@ -10,7 +10,8 @@
 class LogCapture
 {
 public:
-    LogCapture()
+    // With passOn false the lines go nowhere else (the log file stays as it is).
+    explicit LogCapture(bool passOn = true) : m_passOn(passOn)
     {
         s_current = this;
         m_previous = qInstallMessageHandler(&LogCapture::handler);
@@ -49,12 +50,13 @@ private:
     {
         if (s_current) {
             s_current->m_lines.append({type, text});
-            if (s_current->m_previous)
+            if (s_current->m_passOn && s_current->m_previous)
                 s_current->m_previous(type, context, text);
         }
     }
 
     QList<QPair<QtMsgType, QString>> m_lines;
+    bool m_passOn = true;
     QtMessageHandler m_previous = nullptr;
     static inline LogCapture *s_current = nullptr;
 };
