@@ -58,5 +58,8 @@ void MultiPing::onPingFinished(bool success, unsigned int value)
     }
     NativePing *finished = m_outstanding.takeAt(index).second;
     finished->disconnect(this);
+    // Its thread winds down while the other results come in; the deferred delete then
+    // seldom has to wait for it.
+    finished->quitThread();
     finished->deleteLater();
 }

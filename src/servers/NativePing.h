@@ -14,6 +14,9 @@ public:
     ~NativePing() override;
 
     void start(const QString &ip, int timeout, int count);
+    // Lets the worker thread end without waiting for it; the destructor then finds it
+    // ended (or waits for the rest).
+    void quitThread() { m_thread.quit(); }
 
 public slots:
     void kill();

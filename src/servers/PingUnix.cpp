@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/icmp.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -104,7 +106,26 @@ int PingUnix::openSocket()
     if (getprotobyname_r("icmp", &entry, buffer, sizeof(buffer), &result) != 0 || !result)
         return -1;
     int fd = ::socket(AF_INET, SOCK_RAW, result->p_proto);
-    if (fd < 0) {
+    if (fd >= 0) {
+        // A raw socket sees every ICMP packet of the machine. Let the kernel pass on only
+        // echo replies carrying this request's identifier, so that thousands of parallel
+        // measurements do not flood each other's receive buffers. The identifier is still
+        // checked below; failing to install the filters only costs speed.
+        icmp_filter types{};
+        types.data = ~(1u << echoReplyType);
+        ::setsockopt(fd, SOL_RAW, ICMP_FILTER, &types, sizeof(types));
+        sock_filter code[] = {
+            BPF_STMT(BPF_LDX | BPF_B | BPF_MSH, 0), // X = IP header length
+            BPF_STMT(BPF_LD | BPF_B | BPF_IND, 0),  // A = ICMP type
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, echoReplyType, 0, 3),
+            BPF_STMT(BPF_LD | BPF_H | BPF_IND, 4), // A = ICMP identifier
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, m_ident, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, 0xffff),
+            BPF_STMT(BPF_RET | BPF_K, 0),
+        };
+        sock_fprog program{static_cast<unsigned short>(sizeof(code) / sizeof(code[0])), code};
+        ::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof(program));
+    } else {
         fd = ::socket(AF_INET, SOCK_DGRAM, result->p_proto);
         if (fd >= 0) {
             // A datagram ICMP socket writes its local port as the identifier: ask for ours.

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QUrl>
 #include <QUuid>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -94,17 +95,11 @@ bool Server::operator==(const Server &other) const
 
 uint qHash(const Server &server, uint seed)
 {
+    // Equal servers have equal addresses, names and cities: enough to spread them.
     QtPrivate::QHashCombine combine;
-    seed = combine(seed, server.city());
-    seed = combine(seed, server.countryCode());
-    seed = combine(seed, server.ip());
-    seed = combine(seed, server.name());
-    seed = combine(seed, server.favorite());
-    seed = combine(seed, server.id());
-    seed = combine(seed, server.capacity());
-    seed = combine(seed, server.countryServer());
-    seed = combine(seed, server.serviceServer());
-    return combine(seed, server.serverId());
+    seed = combine(seed, server.m_data.ip);
+    seed = combine(seed, server.m_data.name);
+    return combine(seed, server.m_data.city);
 }
 
 QString Server::locationText(const QString &first, const QString &second, bool vpn)
@@ -117,27 +112,50 @@ Servers Server::fromXmlData(const QString &text)
 {
     Servers result;
     QSet<Server> seen;
+    QHash<QString, bool> knownCountry; // the country table lookup, once per code
     QStringList notAvailable;
     QXmlStreamReader reader(text);
     const QString serverTag = QStringLiteral("server");
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != serverTag)
             continue;
-        const QXmlStreamAttributes attributes = reader.attributes();
-        const int visible = attributes.value(QLatin1String("visible")).toInt();
-        const int status = attributes.value(QLatin1String("status")).toInt();
+        int visible = 0;
+        int status = 0;
+        int capacity = 0;
+        QString cpuText, ip, name, city, country;
+        const QXmlStreamAttributes &attributes = reader.attributes();
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            if (!attribute.namespaceUri().isEmpty())
+                continue;
+            const QStringRef key = attribute.name();
+            const QStringRef value = attribute.value();
+            if (key == QLatin1String("visible"))
+                visible = value.toInt();
+            else if (key == QLatin1String("status"))
+                status = value.toInt();
+            else if (key == QLatin1String("cpu"))
+                cpuText = value.toString();
+            else if (key == QLatin1String("capacity"))
+                capacity = value.toInt();
+            else if (key == QLatin1String("ip"))
+                ip = value.toString();
+            else if (key == QLatin1String("name"))
+                name = value.toString();
+            else if (key == QLatin1String("city"))
+                city = value.toString();
+            else if (key == QLatin1String("country"))
+                country = value.toString();
+        }
         if (visible == 0 && status == 0)
             continue;
-        const QString cpuText = attributes.value(QLatin1String("cpu")).toString();
-        const QString ip = attributes.value(QLatin1String("ip")).toString();
-        const Server server(ip, attributes.value(QLatin1String("country")).toString(),
-                            attributes.value(QLatin1String("city")).toString(),
-                            attributes.value(QLatin1String("name")).toString(), ip,
-                            attributes.value(QLatin1String("capacity")).toInt(), cpuText.toFloat(),
-                            0);
+        const Server server(ip, country, city, name, ip, capacity, cpuText.toFloat(), 0);
+        auto known = knownCountry.find(country);
+        if (known == knownCountry.end())
+            known = knownCountry.insert(country,
+                                        !Location::countryNameByCountryCode(country).isEmpty());
         if (!server.isValid()) {
             logWarning(QString("Server '%1' is not valid, skipped").arg(server.name()));
-        } else if (Location::countryNameByCountryCode(server.countryCode()).isEmpty()) {
+        } else if (!known.value()) {
             logWarning(QString("Server '%1' does not have valid country code, skipped")
                            .arg(server.name()));
         } else if (seen.contains(server)) {
@@ -284,19 +302,23 @@ void Server::updateServerListFromFavorite(Servers &list, const QString &id, bool
 
 Servers Server::sort(const Servers &list)
 {
-    // Group by country code (case-insensitively) in one pass, then order each group by city.
-    QHash<QString, Servers> groups;
-    for (const Server &server : list)
-        groups[server.countryCode().toLower()].append(server);
-    QStringList codes = groups.keys();
-    std::sort(codes.begin(), codes.end());
+    // Grouped by country code (case-insensitively, codes ascending), then by city. The
+    // order is worked out on indices so that the records are copied once.
+    QVector<QString> codes(list.size());
+    QVector<int> order(list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        codes[i] = list.at(i).m_data.countryCode.toLower();
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const int byCode = codes.at(a).compare(codes.at(b));
+        if (byCode != 0)
+            return byCode < 0;
+        return list.at(a).m_data.city < list.at(b).m_data.city;
+    });
     Servers result;
     result.reserve(list.size());
-    for (const QString &code : codes) {
-        Servers &group = groups[code];
-        std::sort(group.begin(), group.end(),
-                  [](const Server &a, const Server &b) { return a.city() < b.city(); });
-        result.append(group);
-    }
+    for (int index : qAsConst(order))
+        result.append(list.at(index));
     return result;
 }

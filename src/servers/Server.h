@@ -66,6 +66,8 @@ public:
     static Servers sort(const Servers &list);
 
 private:
+    friend uint qHash(const Server &server, uint seed);
+
     ServerData m_data;
     QString m_id;
     bool m_countryServer = false;
