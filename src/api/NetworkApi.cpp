@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "Env.h"
+#include "GeneralSettings.h"
 #include "LogCollector.h"
 #include "Logger.h"
 #include "NetworkApiReply.h"
@@ -19,11 +20,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#if __has_include("GeneralSettings.h")
-#include "GeneralSettings.h"
-#define VARNEL_HAS_GENERAL_SETTINGS 1
-#endif
-
 namespace {
 const qint64 maxAttachmentSize = 10485760;
 
@@ -36,16 +32,6 @@ QHttpPart textPart(const QString &name, const QString &value)
     return part;
 }
 
-// Writes the settings as plain text into a new file; false when it could not.
-bool saveSettingsDump(const QString &path)
-{
-#ifdef VARNEL_HAS_GENERAL_SETTINGS
-    return GeneralSettings::instance()->saveAsPlainText(path);
-#else
-    Q_UNUSED(path)
-    return false;
-#endif
-}
 } // namespace
 
 NetworkApi::NetworkApi(QObject *parent) : QObject(parent)
@@ -145,7 +131,7 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString &title, con
         QFile dump(candidate);
         if (!folder.isEmpty() && dump.open(QIODevice::WriteOnly)) {
             dump.close();
-            if (saveSettingsDump(candidate))
+            if (GeneralSettings::instance()->saveAsPlainText(candidate))
                 dumpPath = candidate;
             else
                 dump.remove();
@@ -154,7 +140,8 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString &title, con
         }
 
         auto *collector = new LogCollector();
-        const QString archivePath = collector->collect({Logger::instance()->logDirPath()}, {dumpPath});
+        const QString archivePath =
+            collector->collect({Logger::instance()->logDirPath()}, {dumpPath});
         QFile archive(archivePath);
         const bool opened = !archivePath.isEmpty() && archive.open(QIODevice::ReadOnly);
         if (opened && archive.size() >= maxAttachmentSize) {

@@ -1,7 +1,9 @@
 #include "Location.h"
 
+#include "GeneralSettings.h"
 #include "NetworkUtils.h"
 #include "Server.h"
+#include "UiUtils.h"
 #include "Utils.h"
 
 #include <QJsonDocument>
@@ -11,15 +13,6 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QVariantMap>
-
-#if __has_include("UiUtils.h")
-#include "UiUtils.h"
-#define VARNEL_HAS_UIUTILS 1
-#endif
-#if __has_include("GeneralSettings.h")
-#include "GeneralSettings.h"
-#define VARNEL_HAS_GENERAL_SETTINGS 1
-#endif
 
 QMap<QString, QString> Location::m_localeMap;
 
@@ -97,11 +90,7 @@ QString Location::countryFlagSource() const
 {
     if (m_data.countryCode.isEmpty())
         return {};
-#ifdef VARNEL_HAS_UIUTILS
-    return UiUtils::countryFlagSource(m_data.countryCode);
-#else
-    return QStringLiteral("qrc:/resources/icons/flags/%1.png").arg(m_data.countryCode.toLower());
-#endif
+    return UiUtils::instance()->countryFlagSource(m_data.countryCode);
 }
 
 void Location::setFavorite(bool favorite)
@@ -111,9 +100,7 @@ void Location::setFavorite(bool favorite)
     m_data.favorite = favorite;
     emit favoriteChanged(favorite);
     m_data.print();
-#ifdef VARNEL_HAS_GENERAL_SETTINGS
     GeneralSettings::instance()->saveFavorite(m_data.name, favorite);
-#endif
 }
 
 void Location::initializeLocaleMap()

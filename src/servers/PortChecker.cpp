@@ -1,5 +1,7 @@
 #include "PortChecker.h"
 
+#include "NetworkConnectionType.h"
+
 #include <QDebug>
 #include <QPointer>
 #include <QStringList>
@@ -10,16 +12,6 @@
 #else
 #include <QTcpSocket>
 #endif
-
-namespace {
-QString portsToString(const QList<unsigned short> &ports)
-{
-    QStringList texts;
-    for (unsigned short port : ports)
-        texts.append(QString::number(port));
-    return texts.join(QStringLiteral(", "));
-}
-} // namespace
 
 PortChecker::PortChecker(const QString &host, const QList<unsigned short> &ports,
                          int timeoutSeconds)
@@ -42,7 +34,7 @@ PortChecker::PortChecker(const QString &host, const QList<unsigned short> &ports
         m_connections.append(socket);
 #endif
     }
-    m_portsText = portsToString(ports);
+    m_portsText = networkPortsToString(ports);
 }
 
 PortChecker::~PortChecker()

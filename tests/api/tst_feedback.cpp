@@ -211,9 +211,17 @@ void TestFeedback::logArchive()
     QVERIFY(!entries.contains("extra-notes.txt"));
     QCOMPARE(extraContent, QByteArray("hello from the log\n"));
     bool ownLog = false;
-    for (const QString &entry : entries)
+    bool settingsDump = false;
+    for (const QString &entry : entries) {
         ownLog = ownLog || entry.endsWith("-app.log");
+        settingsDump =
+            settingsDump ||
+            QRegularExpression("^varnelvpn_config_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.ini$")
+                .match(entry)
+                .hasMatch();
+    }
     QVERIFY(ownLog);
+    QVERIFY2(settingsDump, qPrintable(entries.join(",")));
 }
 
 void TestFeedback::serverError()
@@ -244,31 +252,42 @@ void TestFeedback::attachmentSizeLimit()
 
     NetworkApi api;
     LogCapture log(false); // keep the program's own log file as it is while measuring
-    qint64 size = limit - 100000;
-    qint64 archiveSize = 0;
-    for (int attempt = 0; attempt < 8 && archiveSize != limit - 1; ++attempt) {
+    auto archiveSizeOfLastRequest = [&]() -> qint64 {
+        const QJsonArray parts = readJsonArray(m_backend.feedbackFolders().last() + "/parts.json");
+        return parts.size() == 9 ? parts.at(8).toObject().value("size").toVariant().toLongLong()
+                                 : -1;
+    };
+    // Service logs of this machine may change meanwhile: a measurement counts only when
+    // the size found before the over-limit request is confirmed after it.
+    bool confirmed = false;
+    for (int round = 0; round < 3 && !confirmed; ++round) {
+        qint64 size = limit - 100000;
+        qint64 archiveSize = 0;
+        for (int attempt = 0; attempt < 8 && archiveSize != limit - 1; ++attempt) {
+            writeBig(size);
+            QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
+            archiveSize = archiveSizeOfLastRequest();
+            if (archiveSize < 0)
+                break; // over the limit: start again lower
+            // Each stored deflate block adds a few bytes: approach the target from below.
+            const qint64 gap = (limit - 1) - archiveSize;
+            size += gap > 1000 ? gap - gap / 1000 - 64 : gap;
+        }
+        if (archiveSize != limit - 1)
+            continue;
+        writeBig(size + 1);
+        log.clear();
+        QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
+        const bool notAttached =
+            archiveSizeOfLastRequest() < 0 &&
+            log.warnings().contains("NetworkApi: Attachment size exceed max limit!");
         writeBig(size);
         QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
-        const QJsonArray parts = readJsonArray(m_backend.feedbackFolders().last() + "/parts.json");
-        QVERIFY2(parts.size() == 9,
-                 qPrintable(QString("attempt %1, file %2, last archive %3: %4")
-                                .arg(attempt)
-                                .arg(size)
-                                .arg(archiveSize)
-                                .arg(log.warnings().filter("NetworkApi").join("; "))));
-        archiveSize = parts.at(8).toObject().value("size").toVariant().toLongLong();
-        // Each stored deflate block adds a few bytes: approach the target from below.
-        const qint64 gap = (limit - 1) - archiveSize;
-        size += gap > 1000 ? gap - gap / 1000 - 64 : gap;
+        confirmed = archiveSizeOfLastRequest() == limit - 1;
+        if (confirmed)
+            QVERIFY(notAttached);
     }
-    QCOMPARE(archiveSize, limit - 1);
-    QVERIFY(!log.warnings().contains("NetworkApi: Attachment size exceed max limit!"));
-
-    writeBig(size + 1);
-    log.clear();
-    QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
-    QCOMPARE(readJsonArray(m_backend.feedbackFolders().last() + "/parts.json").size(), 8);
-    QVERIFY(log.warnings().contains("NetworkApi: Attachment size exceed max limit!"));
+    QVERIFY(confirmed);
     QCOMPARE(leftovers(), QStringList());
     QFile::remove(bigLog);
 }

@@ -1,4 +1,5 @@
 // The zip archive writer and the log collection for feedback reports.
+#include "AppPaths.h"
 #include "LogCapture.h"
 #include "LogCollector.h"
 #include "ZipArchive.h"
@@ -37,6 +38,24 @@ QStringList names(const QList<QPair<QString, QByteArray>> &entries)
     QStringList result;
     for (const auto &entry : entries)
         result.append(entry.first);
+    return result;
+}
+
+// The service's and installer's files that every collection takes when they exist.
+QStringList presentSystemFiles()
+{
+    QStringList result;
+    for (const QString &path :
+         {AppPaths::logPropertyDataPath(AppPaths::Installation),
+          AppPaths::logPropertyDataPath(AppPaths::VpnService), AppPaths::dnsDataFileNamePath(),
+          AppPaths::logPropertyDataPath(AppPaths::Dns),
+          AppPaths::logPropertyDataPath(AppPaths::OpenVpnService),
+          AppPaths::logPropertyDataPath(AppPaths::WireGuardService),
+          AppPaths::logPropertyDataPath(AppPaths::PostInstall),
+          AppPaths::logPropertyDataPath(AppPaths::PostUninstall)}) {
+        if (QFileInfo(path).isFile())
+            result.append(QFileInfo(path).fileName());
+    }
     return result;
 }
 
@@ -198,7 +217,10 @@ void TestLogCollector::collectAndCleanup()
                 .hasMatch());
         QStringList entries = names(readArchive(archive));
         entries.sort();
-        QCOMPARE(entries, QStringList({"extra_config.ini", "one.log", "two.log"}));
+        QStringList expected =
+            QStringList({"extra_config.ini", "one.log", "two.log"}) + presentSystemFiles();
+        expected.sort();
+        QCOMPARE(entries, expected);
         QCOMPARE(collector.archivePath(), archive);
 
         // A second collection replaces the first one's files.
@@ -216,8 +238,19 @@ void TestLogCollector::collectWithNothingToCollect()
     QTemporaryDir dir;
     LogCapture log;
     LogCollector collector;
-    QVERIFY(collector.collect({dir.filePath("empty")}, {}).isEmpty());
-    QVERIFY(log.warnings().contains("ZipArchive: Input list is empty"));
+    const QString archive = collector.collect({dir.filePath("empty")}, {});
+    if (!presentSystemFiles().isEmpty()) {
+        // This machine has service logs: they alone make the archive.
+        QStringList entries = names(readArchive(archive));
+        entries.sort();
+        QStringList expected = presentSystemFiles();
+        expected.sort();
+        QCOMPARE(entries, expected);
+        collector.cleanup();
+    } else {
+        QVERIFY(archive.isEmpty());
+        QVERIFY(log.warnings().contains("ZipArchive: Input list is empty"));
+    }
     QCOMPARE(QDir(LogCollector::temporaryFolder()).entryList(QDir::Files).size(), 0);
 }
 
