@@ -7,7 +7,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -34,18 +38,21 @@ int main(int argc, char **argv)
 
     const long rssBefore = statusValue("VmRSS:");
     const long threadsBefore = statusValue("Threads:");
-    long peakThreads = threadsBefore;
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout,
-                     [&] { peakThreads = qMax(peakThreads, statusValue("Threads:")); });
-    sampler.start(5);
+    // Sampled from a thread of its own: the event loop is busy while the batch starts.
+    std::atomic<long> peakThreads{threadsBefore};
+    std::atomic<bool> sampling{true};
+    std::thread sampler([&] {
+        while (sampling) {
+            peakThreads = std::max(peakThreads.load(), statusValue("Threads:"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
 
     MultiPing ping;
     QElapsedTimer timer;
     QStringList report;
     QObject::connect(&ping, &MultiPing::lastRequestFinished, [&](const QStringList &data) {
         report = data;
-        sampler.stop();
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     });
     qint64 dispatched = 0;
@@ -57,6 +64,8 @@ int main(int argc, char **argv)
     QTimer::singleShot(60000, &app, &QCoreApplication::quit);
     app.exec();
     const qint64 wall = timer.elapsed();
+    sampling = false;
+    sampler.join();
 
     int failed = 0;
     for (const QString &entry : report)
@@ -70,6 +79,6 @@ int main(int argc, char **argv)
                 static_cast<long long>(dispatched));
     std::printf("memory: peak RSS %ld kB (before the batch %ld kB)\n", statusValue("VmHWM:"),
                 rssBefore);
-    std::printf("threads: peak %ld (before the batch %ld)\n", peakThreads, threadsBefore);
+    std::printf("threads: peak %ld (before the batch %ld)\n", peakThreads.load(), threadsBefore);
     return report.size() == count ? 0 : 1;
 }

@@ -158,13 +158,17 @@ Servers Server::fromXmlData(const QString &text)
         } else if (!known.value()) {
             logWarning(QString("Server '%1' does not have valid country code, skipped")
                            .arg(server.name()));
-        } else if (seen.contains(server)) {
-            logWarning(QString("Server '%1' has duplicates, skipped").arg(server.name()));
-        } else if (!serverIsAvailableByCpuValue(cpuText)) {
-            notAvailable.append(QString("%1 (%2)").arg(server.shortInfo(), cpuText));
         } else {
-            result.append(server);
+            const int before = seen.size();
             seen.insert(server);
+            if (seen.size() == before) {
+                logWarning(QString("Server '%1' has duplicates, skipped").arg(server.name()));
+            } else if (!serverIsAvailableByCpuValue(cpuText)) {
+                seen.remove(server); // not taken, so not a duplicate of later entries
+                notAvailable.append(QString("%1 (%2)").arg(server.shortInfo(), cpuText));
+            } else {
+                result.append(server);
+            }
         }
     }
     if (reader.hasError()) {
@@ -173,7 +177,8 @@ Servers Server::fromXmlData(const QString &text)
     }
     if (!notAvailable.isEmpty())
         logWarning(QString("Not available: %1").arg(notAvailable.join(QStringLiteral(", "))));
-    return sort(result);
+    sortInPlace(result);
+    return result;
 }
 
 bool Server::serverIsAvailableByCpuValue(const QString &text)
@@ -302,23 +307,18 @@ void Server::updateServerListFromFavorite(Servers &list, const QString &id, bool
 
 Servers Server::sort(const Servers &list)
 {
-    // Grouped by country code (case-insensitively, codes ascending), then by city. The
-    // order is worked out on indices so that the records are copied once.
-    QVector<QString> codes(list.size());
-    QVector<int> order(list.size());
-    for (int i = 0; i < list.size(); ++i) {
-        codes[i] = list.at(i).m_data.countryCode.toLower();
-        order[i] = i;
-    }
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const int byCode = codes.at(a).compare(codes.at(b));
+    Servers result = list;
+    sortInPlace(result);
+    return result;
+}
+
+void Server::sortInPlace(Servers &list)
+{
+    // Grouped by country code ignoring case (codes ascending), then by city.
+    std::sort(list.begin(), list.end(), [](const Server &a, const Server &b) {
+        const int byCode = a.m_data.countryCode.compare(b.m_data.countryCode, Qt::CaseInsensitive);
         if (byCode != 0)
             return byCode < 0;
-        return list.at(a).m_data.city < list.at(b).m_data.city;
+        return a.m_data.city < b.m_data.city;
     });
-    Servers result;
-    result.reserve(list.size());
-    for (int index : qAsConst(order))
-        result.append(list.at(index));
-    return result;
 }

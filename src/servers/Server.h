@@ -66,6 +66,7 @@ public:
     static Servers sort(const Servers &list);
 
 private:
+    static void sortInPlace(Servers &list);
     friend uint qHash(const Server &server, uint seed);
 
     ServerData m_data;
