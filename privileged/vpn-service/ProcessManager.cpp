@@ -50,7 +50,7 @@ void ProcessManager::start(const ProgramPolicy::Launch &launch)
     auto *stopTimer = new QTimer(process);
     stopTimer->setSingleShot(true);
     stopTimer->setInterval(stopTimeoutMs);
-    Run run{m_nextId++, launch.tag, process, stopTimer, launch.privateFiles, false};
+    Run run{m_nextId++, launch.tag, process, stopTimer, launch.privateFiles, false, 0};
     m_runs.append(run);
 
     connect(stopTimer, &QTimer::timeout, process, [this, process]() {
@@ -81,6 +81,22 @@ void ProcessManager::onStarted(ServiceChildProcess *process)
     qInfo().noquote().nospace() << objectName() << ": Started '" << run.tag << "' (run " << run.id
                                 << ", pid " << process->processId() << ")";
     emit statusLine(QStringLiteral("started:%1,0,%2\n").arg(run.id).arg(run.tag));
+    if (run.pendingSignal != 0)
+        signalRun(run, run.pendingSignal);
+}
+
+void ProcessManager::signalRun(Run &run, int signalNumber)
+{
+    if (!run.started) {
+        // Between the request to start and the start itself: remember the strongest ask.
+        if (run.pendingSignal != SIGKILL)
+            run.pendingSignal = signalNumber;
+        return;
+    }
+    run.pendingSignal = 0;
+    run.process->signalGroup(signalNumber);
+    if (signalNumber == SIGTERM)
+        run.stopTimer->start();
 }
 
 void ProcessManager::onErrorOccurred(ServiceChildProcess *process, QProcess::ProcessError error)
@@ -141,24 +157,23 @@ void ProcessManager::release(int index)
 
 void ProcessManager::stop(const QString &tag)
 {
-    for (const Run &run : qAsConst(m_runs)) {
-        if (run.tag != tag || !run.started)
+    for (Run &run : m_runs) {
+        if (run.tag != tag)
             continue;
         qInfo().noquote().nospace()
             << objectName() << ": Stopping '" << tag << "' (run " << run.id << ")";
-        run.process->signalGroup(SIGTERM);
-        run.stopTimer->start();
+        signalRun(run, SIGTERM);
     }
 }
 
 void ProcessManager::kill(const QString &tag)
 {
-    for (const Run &run : qAsConst(m_runs)) {
-        if (run.tag != tag || !run.started)
+    for (Run &run : m_runs) {
+        if (run.tag != tag)
             continue;
         qInfo().noquote().nospace()
             << objectName() << ": Killing '" << tag << "' (run " << run.id << ")";
-        run.process->signalGroup(SIGKILL);
+        signalRun(run, SIGKILL);
     }
 }
 

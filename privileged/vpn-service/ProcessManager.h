@@ -51,6 +51,7 @@ private:
         QTimer *stopTimer;
         QStringList privateFiles;
         bool started;
+        int pendingSignal; // asked for before the program had started; sent once it has
     };
 
     void onStarted(ServiceChildProcess *process);
@@ -58,6 +59,7 @@ private:
     void onFinished(ServiceChildProcess *process, int exitCode, QProcess::ExitStatus status);
     void onOutput(ServiceChildProcess *process);
     void release(int index);
+    void signalRun(Run &run, int signalNumber);
     int indexOf(const ServiceChildProcess *process) const;
 
     QList<Run> m_runs;

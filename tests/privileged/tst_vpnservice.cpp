@@ -533,6 +533,15 @@ void TestVpnService::killAndStop()
     m_client->send(QStringLiteral("start: <kill dns>"));
     QTest::qWait(300);
     QCOMPARE(m_client->lines.size(), 5);
+    m_client->send(QStringLiteral("start: <kill openvpn>"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 6, 5000);
+
+    // A kill that arrives right behind the start still ends the program once it runs.
+    m_client->send(start);
+    m_client->send(QStringLiteral("start: <kill openvpn>"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 8, 5000);
+    QCOMPARE(m_client->lines.at(6), QStringLiteral("started:4,0,openvpn\n"));
+    QCOMPARE(m_client->lines.at(7), QStringLiteral("finished:4,%1,openvpn\n").arg(128 + SIGKILL));
 }
 
 void TestVpnService::endsProgramsWhenStopping()
