@@ -46,7 +46,7 @@ void Update::check()
                     checkForUpdatesProcessFinished();
             });
     process->start(m_toolPath, {QStringLiteral("--checkupdates")});
-    QTimer::singleShot(checkTimeoutMs, this, [process = QPointer<QProcess>(process)]() {
+    QTimer::singleShot(m_checkTimeout, this, [process = QPointer<QProcess>(process)]() {
         if (process && process->state() != QProcess::NotRunning)
             process->kill();
     });

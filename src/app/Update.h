@@ -15,6 +15,8 @@ public:
     explicit Update(QObject *parent = nullptr, const QString &toolPath = QString());
 
     static constexpr int checkTimeoutMs = 20000;
+    // A check process still running after this time is killed (default checkTimeoutMs).
+    void setCheckTimeout(int milliseconds) { m_checkTimeout = milliseconds; }
 
     bool enabled() const { return m_enabled; }
     void setDisabled() { m_enabled = false; }
@@ -33,5 +35,6 @@ protected slots:
 private:
     QPointer<QProcess> m_process;
     bool m_enabled = true;
+    int m_checkTimeout = checkTimeoutMs;
     QString m_toolPath;
 };

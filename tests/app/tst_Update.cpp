@@ -42,6 +42,7 @@ private slots:
                      "dir=$(dirname \"$0\")\n"
                      "echo \"$@\" >> \"$dir/args.txt\"\n"
                      "if grep -q '^crash$' \"$dir/answer.txt\"; then kill -9 $$; fi\n"
+                     "if grep -q '^hang$' \"$dir/answer.txt\"; then exec sleep 30; fi\n"
                      "head -c 20 \"$dir/answer.txt\" >&2\n"
                      "tail -c +21 \"$dir/answer.txt\"\n");
         script.close();
@@ -114,6 +115,22 @@ private slots:
         QFile args(m_dir.filePath(QStringLiteral("args.txt")));
         QVERIFY(args.open(QIODevice::ReadOnly));
         QCOMPARE(args.readAll(), QByteArray("--checkupdates\n"));
+    }
+
+    void hangingToolIsKilled()
+    {
+        writeAnswer("hang\n");
+        Update update(nullptr, tool());
+        update.setCheckTimeout(300);
+        QSignalSpy spy(&update, &Update::newVersionIsAvailable);
+        update.check();
+        QProcess *process = update.findChild<QProcess *>();
+        QVERIFY(process);
+        QSignalSpy finished(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0);
     }
 
     void missingToolDisables()
