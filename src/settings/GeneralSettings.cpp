@@ -42,6 +42,14 @@ constexpr int maxRecentServers = 3;
 constexpr quint16 stealthPort = 443;
 constexpr quint16 wireGuardPort = 55888;
 
+// A stored enumeration number; numbers outside 0..last (or no number) give `fallback`.
+int enumValue(const QVariant &stored, int last, int fallback)
+{
+    bool ok = false;
+    const int value = stored.toInt(&ok);
+    return (ok && value >= 0 && value <= last) ? value : fallback;
+}
+
 bool wireGuardSupported()
 {
     return SupportedProtocols::instance()->wireGuardIsSupported();
@@ -553,12 +561,10 @@ void GeneralSettings::readGeneralSettings()
         getValue(languageKey, m_languageSettings->language()).toString());
 
     m_networkProtocol = static_cast<NetworkProtocol::Value>(
-        getValue(networkProtocolKey, static_cast<int>(m_networkProtocol)).toInt());
+        enumValue(getValue(networkProtocolKey, static_cast<int>(m_networkProtocol)),
+                  NetworkProtocol::WireGuard, NetworkProtocol::OpenVpnUdp));
     m_scrollBarPolicy =
         static_cast<quint16>(getValue(scrollBarPolicyKey, int(m_scrollBarPolicy)).toInt());
-    if (m_networkProtocol < NetworkProtocol::OpenVpnUdp ||
-        m_networkProtocol > NetworkProtocol::WireGuard)
-        m_networkProtocol = NetworkProtocol::OpenVpnUdp;
     if (m_networkProtocol == NetworkProtocol::WireGuard && !wireGuardSupported())
         m_networkProtocol = NetworkProtocol::OpenVpnUdp;
 
@@ -567,9 +573,8 @@ void GeneralSettings::readGeneralSettings()
 
     m_showNotifications = getValue(showNotificationsKey, m_showNotifications).toBool();
     m_startMinimized = static_cast<StartMinimized::Value>(
-        getValue(startMinimizedKey, static_cast<int>(m_startMinimized)).toInt());
-    if (m_startMinimized < StartMinimized::Disabled || m_startMinimized > StartMinimized::ToTaskBar)
-        m_startMinimized = StartMinimized::Disabled;
+        enumValue(getValue(startMinimizedKey, static_cast<int>(m_startMinimized)),
+                  StartMinimized::ToTaskBar, StartMinimized::Disabled));
 
     setScaleValue(static_cast<quint16>(getValue(scaleKey, m_scale).toUInt()));
     setTcpPortIndex(static_cast<int>(getValue(tcpPortIndexKey, m_tcpPortIndex).toUInt()));
@@ -578,9 +583,8 @@ void GeneralSettings::readGeneralSettings()
     m_favorites = getValue(favoritesKey, m_favorites).toStringList();
 
     m_dnsType =
-        static_cast<DnsType::Value>(getValue(dnsTypeKey, static_cast<int>(m_dnsType)).toInt());
-    if (m_dnsType < DnsType::ObtainAutomatically || m_dnsType > DnsType::Proxy)
-        m_dnsType = DnsType::ObtainAutomatically;
+        static_cast<DnsType::Value>(enumValue(getValue(dnsTypeKey, static_cast<int>(m_dnsType)),
+                                              DnsType::Proxy, DnsType::ObtainAutomatically));
     m_customDnsSettings =
         DnsSettings(getValue(customDnsServerAddressesKey, QStringList()).toStringList(), true);
     if (!m_customDnsSettings.isValid() && m_dnsType == DnsType::UseCustomAddresses) {
