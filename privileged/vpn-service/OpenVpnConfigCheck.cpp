@@ -51,6 +51,7 @@ const QSet<QString> &allowedDirectives()
                                    QStringLiteral("replay-window"),
                                    QStringLiteral("pull"),
                                    QStringLiteral("pull-filter"),
+                                   QStringLiteral("route"),
                                    QStringLiteral("route-nopull"),
                                    QStringLiteral("dhcp-option"),
                                    QStringLiteral("redirect-gateway"),

@@ -14,9 +14,11 @@
 # NAME-cli gets a default route through the server and a private resolv.conf (seen by
 # programs started with "ip netns exec NAME-cli"; file /etc/netns/NAME-cli/resolv.conf).
 # On success it prints KEY=VALUE lines (value up to the end of the line) and exits 0:
-#   SERVER_NS CLIENT_NS SERVER_IP CLIENT_IP OUTSIDE_IP STATE_DIR VPN_USER VPN_PASSWORD
+#   SERVER_NS CLIENT_NS SERVER_IP GATEWAY_IP SILENT_IP CLIENT_IP OUTSIDE_IP STATE_DIR VPN_USER VPN_PASSWORD
 #   OVPN_PORT UDP_SERVER_TUNNEL_IP TCP_SERVER_TUNNEL_IP STEALTH_PORT PUSHED_DNS PUSHED_DNS6
 #   WG_PORT WG_SERVER_TUNNEL_IP WG_CLIENT_IP WG_CLIENT_PRIVATE_KEY WG_SERVER_PUBLIC_KEY
+# SERVER_IP (where every server listens) is an address of the server namespace that the
+# client reaches through its default route via GATEWAY_IP, the server's end of the veth.
 # PUSHED_DNS is also an address of the server namespace (no DNS server runs there).
 # OUTSIDE_IP is an address of the server namespace that is not a VPN server (a stand-in
 # for "the internet", reachable from the client over the veth or through the tunnel).
@@ -124,18 +126,24 @@ up() {
     [[ -n "$owner" ]] && echo "$owner" >"$state/owner"
     cp "$creds"/{ca.crt,server.crt,server.key,tls-crypt.key,wg-server.key} "$state/" || fail "copy"
 
-    local server_ip=10.77.0.1 client_ip=10.77.0.2 outside_ip=10.78.0.1
+    # The servers listen on an address of the server namespace that the client reaches
+    # through its default route (like a server on the internet), not on the veth link.
+    local gateway_ip=10.77.0.1 server_ip=10.79.0.1 client_ip=10.77.0.2 outside_ip=10.78.0.1
     local pushed_dns=10.78.0.53 pushed_dns6=fd00:78::53
     ip netns add "$srv" || fail "netns add $srv"
     ip netns add "$cli" || fail "netns add $cli"
     ip link add "${name}s" netns "$srv" type veth peer name "${name}c" netns "$cli" || fail "veth"
     ip -n "$srv" link set lo up && ip -n "$cli" link set lo up || fail "lo"
-    ip -n "$srv" addr add $server_ip/24 dev "${name}s" && ip -n "$srv" link set "${name}s" up || fail "srv addr"
-    ip -n "$srv" addr add $outside_ip/32 dev lo && ip -n "$srv" addr add $pushed_dns/32 dev lo || fail "outside addr"
+    ip -n "$srv" addr add $gateway_ip/24 dev "${name}s" && ip -n "$srv" link set "${name}s" up || fail "srv addr"
+    ip -n "$srv" addr add $server_ip/32 dev lo && ip -n "$srv" addr add $outside_ip/32 dev lo \
+        && ip -n "$srv" addr add $pushed_dns/32 dev lo || fail "server addresses"
+    # Every other address of that range swallows packets without an answer (a server that
+    # is down or filtered): SILENT_IP.
+    ip -n "$srv" route add blackhole 10.79.0.0/24 || fail "silent range"
     ip -n "$cli" addr add $client_ip/24 dev "${name}c" && ip -n "$cli" link set "${name}c" up || fail "cli addr"
-    ip -n "$cli" route add default via $server_ip || fail "cli default route"
+    ip -n "$cli" route add default via $gateway_ip || fail "cli default route"
     ip netns exec "$srv" sysctl -qw net.ipv4.ip_forward=1 || fail "forwarding"
-    mkdir -p "/etc/netns/$cli" && echo "nameserver $server_ip" >"/etc/netns/$cli/resolv.conf" || fail "resolv.conf"
+    mkdir -p "/etc/netns/$cli" && echo "nameserver $gateway_ip" >"/etc/netns/$cli/resolv.conf" || fail "resolv.conf"
 
     # Credentials of the test user; the password has a blank, a quote and a backslash.
     local user="lab$name" password="pw $RANDOM\"q\\x"
@@ -154,6 +162,7 @@ CHECK
 mode server
 tls-server
 proto $([[ $proto == udp ]] && echo udp || echo tcp-server)
+$([[ $proto == udp ]] && echo "local $server_ip")
 port 1194
 dev tun
 topology subnet
@@ -217,6 +226,8 @@ CONF
 SERVER_NS=$srv
 CLIENT_NS=$cli
 SERVER_IP=$server_ip
+GATEWAY_IP=$gateway_ip
+SILENT_IP=10.79.0.99
 CLIENT_IP=$client_ip
 OUTSIDE_IP=$outside_ip
 STATE_DIR=$state

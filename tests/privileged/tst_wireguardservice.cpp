@@ -147,7 +147,7 @@ void TestWireGuardService::tunnelUpAndDown()
     const QString interfaceName = interfaceLines.first().mid(11);
     QVERIFY(interfaceName.startsWith(QStringLiteral("vwg")));
     QCOMPARE(waitForLines(QStringLiteral("endpoint: "), 5000),
-             QStringList{QStringLiteral("endpoint: 10.77.0.1:55888")});
+             QStringList{QStringLiteral("endpoint: %1:55888").arg(m_lab->serverIp())});
     QVERIFY2(!waitForLines(QStringLiteral(">STATE:CONNECTED"), 15000).isEmpty(),
              qPrintable(m_lines.join('|')));
 
@@ -185,7 +185,7 @@ void TestWireGuardService::tunnelUpAndDown()
     QVERIFY(!QFile::exists(QStringLiteral("/var/run/wireguard/%1.sock").arg(interfaceName)));
     QString routes;
     m_lab->runInClient({QStringLiteral("ip"), QStringLiteral("route")}, &routes);
-    QVERIFY2(!routes.contains(QRegularExpression(QStringLiteral("^10\\.77\\.0\\.1 "),
+    QVERIFY2(!routes.contains(QRegularExpression(QStringLiteral("^10\\.79\\.0\\.1 "),
                                                  QRegularExpression::MultilineOption)) &&
                  !routes.contains(QStringLiteral("0.0.0.0/1")) &&
                  !routes.contains(QStringLiteral("128.0.0.0/1")),
