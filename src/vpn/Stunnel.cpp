@@ -1,0 +1,131 @@
+#include "Stunnel.h"
+
+#include "AppPaths.h"
+#include "Utils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace {
+// stunnel prints "Configuration successful" only while it stays in the foreground; a
+// forked stunnel prints nothing, so the template's option place carries this.
+const QString advancedOptions = QStringLiteral("foreground = yes");
+} // namespace
+
+Stunnel::Stunnel(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("Stunnel"));
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&m_process, &QProcess::readyRead, this, &Stunnel::onReadyRead);
+    connect(&m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &Stunnel::onFinished);
+}
+
+Stunnel::~Stunnel()
+{
+    stop();
+}
+
+QString Stunnel::appFileName()
+{
+    return Utils::platformExecutable(QStringLiteral("stunnel"), false);
+}
+
+QString Stunnel::appFileNamePath()
+{
+    return QDir::toNativeSeparators(
+        QStringLiteral("%1/stunnel/bin/%2")
+            .arg(QCoreApplication::applicationDirPath(), appFileName()));
+}
+
+QString Stunnel::confFileName()
+{
+    return QStringLiteral("stunnel.conf");
+}
+
+QString Stunnel::confFileNamePath()
+{
+    return QDir::toNativeSeparators(AppPaths::configDirInProgramDataPath() + QLatin1Char('/') +
+                                    confFileName());
+}
+
+bool Stunnel::writeConfigFile(const QString &host)
+{
+    QFile resource(QStringLiteral(":/resources/config/stunnel/%1").arg(confFileName()));
+    if (!resource.open(QIODevice::ReadOnly)) {
+        qWarning().noquote().nospace() << objectName() << ": Can't open stunnel resource file!";
+        return false;
+    }
+    QByteArray data = resource.readAll();
+    const int zero = data.indexOf('\0');
+    if (zero >= 0)
+        data.truncate(zero);
+    QString text = QString::fromLatin1(data);
+    text.replace(QStringLiteral("<HOSTNAME>"), host);
+    text.replace(QStringLiteral("<ADVANCED_OPTIONS>"), advancedOptions);
+
+    const QString path = confFileNamePath();
+    QFile::remove(path);
+    Utils::makeDirPath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning().noquote().nospace()
+            << objectName() << ": "
+            << QStringLiteral("Can't open file '%1' for writing!").arg(path);
+        return false;
+    }
+    file.write(text.toLatin1());
+    file.close();
+    return QFileInfo(path).size() > 0;
+}
+
+bool Stunnel::start(const QString &host)
+{
+    stop();
+    const bool written = writeConfigFile(host);
+    if (written) {
+        m_ready = false;
+        m_process.start(appFileNamePath(), {confFileNamePath()});
+        qInfo().noquote().nospace()
+            << objectName() << ": "
+            << QStringLiteral("Process started with args: '%1', '%2'")
+                   .arg(QFileInfo(appFileNamePath()).fileName(), confFileName());
+    }
+    return written;
+}
+
+void Stunnel::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    qInfo().noquote().nospace() << objectName() << ": Stop process";
+    m_process.close();
+    m_process.waitForFinished(30000);
+}
+
+void Stunnel::onReadyRead()
+{
+    QByteArray data = m_process.readAll();
+    const int zero = data.indexOf('\0');
+    if (zero >= 0)
+        data.truncate(zero);
+    if (m_ready || !QString::fromLatin1(data).contains(QStringLiteral("Configuration successful")))
+        return;
+    m_ready = true;
+    qInfo().noquote().nospace() << objectName() << ": Configuration successful";
+    QFile::remove(confFileNamePath());
+    emit started(true);
+}
+
+void Stunnel::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    qInfo().noquote().nospace() << objectName() << ": "
+                                << QStringLiteral(
+                                       "Process finished with exit code '%1' and status '%2'")
+                                       .arg(exitCode)
+                                       .arg(int(exitStatus));
+    emit finished();
+}

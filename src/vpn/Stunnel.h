@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+// The local TLS tunnel of the Stealth protocol: writes stunnel's configuration from the
+// built-in template, runs stunnel as a child process of this user and reports when it
+// accepted the configuration.
+class Stunnel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Stunnel(QObject *parent = nullptr);
+    ~Stunnel() override;
+
+    bool start(const QString &host);
+    void stop();
+    bool writeConfigFile(const QString &host);
+
+    static QString appFileName();
+    static QString appFileNamePath();
+    static QString confFileName();
+    static QString confFileNamePath();
+
+signals:
+    void started(bool success);
+    void finished();
+
+private slots:
+    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onReadyRead();
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};

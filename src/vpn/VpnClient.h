@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ConnectionData.h"
+#include "ConnectionState.h"
+#include "ConnectionStatistics.h"
+#include "DnsSettings.h"
+#include "TcpServer.h"
+#include "VpnProcess.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+class QTemporaryFile;
+
+// Base of the tunnel clients: connection record, traffic counters, the temporary
+// configuration file made from a resource template, the tunnel program run by the
+// privileged service, the local management server, the connection state and the
+// watchdog that gives up an attempt that hangs.
+class VpnClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    VpnClient(const QString &executableBaseName, unsigned int initialManagementPort,
+              QObject *parent = nullptr);
+    ~VpnClient() override;
+
+    virtual bool start() = 0;
+    virtual bool stop() = 0;
+    virtual bool supportsKillSwitch() const;
+    virtual ConnectionData connectionData() const;
+    virtual void setConnectionData(const ConnectionData &connectionData);
+    virtual bool updateConfigFile();
+    virtual void updateConfigOptions(QString &config);
+    virtual QString configFilePath() const;
+    virtual QString execPath() const = 0;
+    virtual QString resourceFileName() const = 0;
+    virtual QStringList transitionLines() const = 0;
+    virtual bool sendTermSignal();
+    virtual void killVpnProcess();
+
+    NetworkProtocol::Value networkProtocol() const;
+    ConnectionState::Id connectionStateId() const;
+    void setConnectionState(ConnectionState::Id id, const QString &text, bool critical);
+    void setConnectionStatistics(const ConnectionStatistics &statistics);
+    ConnectionStatistics connectionStatistics() const;
+    bool vpnProcessIsRunning() const;
+    QString executableBaseName() const;
+    QString managementHost() const;
+    unsigned int initialManagementPort() const;
+    unsigned int managementPort() const;
+    bool startManagementServer();
+    void disconnectFromManagementInterface();
+    bool handleTransitionLines(const QString &line);
+    void startTransitionLineTimer();
+    void stopTransitionLineTimer();
+    bool transitionLineTimerIsActive() const;
+    void setTransitionLineTimeout(int milliseconds);
+
+    static void replaceOptions(const QStringList &options, QString &config);
+    static QString networkToolFileNamePath();
+    void startIpv6SupportService();
+
+signals:
+    void assignedInternalIp(QString ip);
+    void byteCountChanged(qulonglong received, qulonglong sent);
+    void connectionStateChanged(ConnectionState::Id connectionStateId, QString additionalData,
+                                bool critical, QString errorDescription);
+    void dnsServerAddressesPushed(DnsSettings m_dnsVpnSettingsIpv4,
+                                  DnsSettings m_dnsVpnSettingsIpv6);
+
+public slots:
+    void onTransitionLineTimerTimeout();
+
+protected:
+    void deleteConfigFile();
+
+    QString m_executableBaseName;
+    ConnectionData m_connectionData;
+    ConnectionStatistics m_connectionStatistics;
+    std::unique_ptr<QTemporaryFile> m_configFile;
+    TcpServer m_tcpServer;
+    VpnProcess m_vpnProcess;
+    bool m_destroying = false;
+    bool m_stopRequested = false;
+    QString m_managementHost = QStringLiteral("127.0.0.1");
+    unsigned int m_initialManagementPort = 0;
+    ConnectionState::Id m_connectionStateId = ConnectionState::Disconnected;
+    QTimer m_transitionLineTimer;
+    unsigned int m_managementPort = 0;
+};
