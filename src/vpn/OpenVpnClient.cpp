@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QtDebug>
 
 bool OpenVpnClient::m_oldLogRemoved = false;
@@ -175,8 +176,11 @@ void OpenVpnClient::updateConfigOptions(QString &config)
     if (protocol == NetworkProtocol::Stealth) {
         // openvpn only sees the local end of the TLS tunnel: when the server redirects the
         // default route, the TLS connection to the server must stay outside the tunnel.
+        static const QRegularExpression hostName(
+            QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]{0,252}$"));
         const QString server = m_connectionData.vpnServerIp;
-        if (NetworkUtils::isValidIPv4Address(server))
+        if (NetworkUtils::isValidIPv4Address(server) ||
+            (!server.contains(QLatin1Char(':')) && hostName.match(server).hasMatch()))
             options << QStringLiteral("route %1 255.255.255.255 net_gateway").arg(server);
     }
     replaceOptions(options, config);
@@ -196,8 +200,11 @@ void OpenVpnClient::onReadyReadDataFromManagementInterface()
         const QString line = m_tcpServer.readLine().simplified();
         if (line.isEmpty())
             return;
+        // A marker line of a hanging state (re)starts the watchdog and is not looked at
+        // further. Reading goes on: lines that came with it in the same packet would
+        // otherwise wait until openvpn happens to send something else.
         if (handleTransitionLines(line))
-            return;
+            continue;
         if (!line.contains(QStringLiteral(">BYTECOUNT")))
             qInfo().noquote().nospace() << objectName() << ": " << line;
 
