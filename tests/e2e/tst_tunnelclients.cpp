@@ -8,6 +8,7 @@
 #include "VpnLab.h"
 #include "WireGuardClient.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -32,6 +33,7 @@ class TestTunnelClients : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void openVpnConnectAndDisconnect_data();
     void openVpnConnectAndDisconnect();
@@ -59,6 +61,8 @@ private:
     QList<DnsSettings> m_pushedDns;
     qulonglong m_received = 0;
     qulonglong m_sent = 0;
+    bool m_dataFolderExisted = false;
+    QStringList m_dataFolderEntries;
 };
 
 void TestTunnelClients::initTestCase()
@@ -71,6 +75,31 @@ void TestTunnelClients::initTestCase()
     QVERIFY(QFile::exists(vpnServicePath));
     QVERIFY(QFile::exists(testAppDir + QStringLiteral("/openvpn/bin/openvpn")));
     QVERIFY(QFile::exists(testAppDir + QStringLiteral("/wireguard/bin/wireguard-service")));
+    // The program data folder is the machine's; what the tests add to it goes again.
+    const QDir data(AppPaths::programDataPath());
+    m_dataFolderExisted = data.exists();
+    m_dataFolderEntries = data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+void TestTunnelClients::cleanupTestCase()
+{
+    QDir data(AppPaths::programDataPath());
+    if (!data.exists())
+        return;
+    if (!m_dataFolderExisted) {
+        data.removeRecursively();
+        return;
+    }
+    for (const QString &entry :
+         data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (m_dataFolderEntries.contains(entry))
+            continue;
+        const QString path = data.filePath(entry);
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
 }
 
 void TestTunnelClients::cleanup()

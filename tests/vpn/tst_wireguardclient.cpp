@@ -1,8 +1,10 @@
 // The WireGuard client without the real service: configuration text and file, and the
 // lines wireguard-service reports on the management connection.
+#include "AppPaths.h"
 #include "BuildConfig.h"
 #include "ServiceController.h"
 #include "Stunnel.h"
+#include "TestSupport.h"
 #include "WireGuardClient.h"
 
 #include <QDir>
@@ -244,6 +246,10 @@ void TestWireGuardClient::programFinished()
 
 void TestWireGuardClient::stunnelConfiguration()
 {
+    // stunnel's configuration lives in the program data folder, which needs root.
+    VARNEL_REQUIRE_ROOT();
+    const bool dataFolderExisted = QDir(AppPaths::programDataPath()).exists();
+    const bool configFolderExisted = QDir(AppPaths::configDirInProgramDataPath()).exists();
     Stunnel stunnel;
     QVERIFY(stunnel.writeConfigFile(QStringLiteral("vpn.example.net")));
     QFile file(Stunnel::confFileNamePath());
@@ -258,6 +264,10 @@ void TestWireGuardClient::stunnelConfiguration()
     QVERIFY(Stunnel::appFileNamePath().endsWith(QStringLiteral("/stunnel/bin/stunnel")));
     file.close();
     QFile::remove(Stunnel::confFileNamePath());
+    if (!dataFolderExisted)
+        QDir(AppPaths::programDataPath()).removeRecursively();
+    else if (!configFolderExisted)
+        QDir(AppPaths::configDirInProgramDataPath()).removeRecursively();
 }
 
 QTEST_MAIN(TestWireGuardClient)
