@@ -1,5 +1,6 @@
 // General settings on a temporary settings file, without any secret store: every default,
 // every read correction, the write rules and the enciphered credentials.
+#include "AutoStart.h"
 #include "Env.h"
 #include "GeneralSettings.h"
 #include "OpenVpnProtocolSupport.h"
@@ -519,10 +520,26 @@ private slots:
 
     void launchAtStartup()
     {
+        QFile desktopFile(AutoStart::templateFilePath());
+        QVERIFY(desktopFile.open(QIODevice::WriteOnly));
+        desktopFile.write("[Desktop Entry]\nType=Application\n");
+        desktopFile.close();
+        AutoStart::setEnabled(false);
+
         GeneralSettings settings;
         QSignalSpy spy(&settings, &GeneralSettings::launchAppOnStartupChanged);
-        settings.setLaunchAppOnStartup(settings.launchAppOnStartup());
+        QVERIFY(!settings.launchAppOnStartup());
+        settings.setLaunchAppOnStartup(false);
         QCOMPARE(spy.count(), 0);
+        settings.setLaunchAppOnStartup(true);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+        QVERIFY(settings.launchAppOnStartup());
+        QVERIFY(QFile::exists(AutoStart::autostartFilePath()));
+        settings.setLaunchAppOnStartup(false);
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(!QFile::exists(AutoStart::autostartFilePath()));
+        desktopFile.remove();
     }
 };
 
