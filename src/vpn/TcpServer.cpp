@@ -7,6 +7,9 @@
 #include <QtDebug>
 #include <QtEndian>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 TcpServer::TcpServer(QObject *parent) : QObject(parent)
@@ -156,6 +159,7 @@ void TcpServer::onNewConnection()
     m_connection = connection;
     m_server->close(); // no second client can connect
     connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    setQuickAck(connection->socketDescriptor());
     connect(connection, &QTcpSocket::disconnected, this, &TcpServer::onSocketDisconnected);
     connect(connection, &QTcpSocket::connected, this, &TcpServer::onSocketConnected);
     connect(connection, &QTcpSocket::readyRead, this, &TcpServer::onReadyRead);
@@ -164,7 +168,21 @@ void TcpServer::onNewConnection()
 
 void TcpServer::onReadyRead()
 {
+    // openvpn writes its answers as separate small packets and holds each next one until
+    // the previous one is acknowledged; acknowledge at once instead of after the kernel's
+    // delayed-acknowledgement pause (about 40 ms per exchange). The kernel leaves the
+    // quick mode again by itself, so it is set after every read.
+    if (m_connection)
+        setQuickAck(m_connection->socketDescriptor());
     emit readyRead();
+}
+
+void TcpServer::setQuickAck(qintptr descriptor)
+{
+    if (descriptor < 0)
+        return;
+    const int on = 1;
+    ::setsockopt(int(descriptor), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 }
 
 void TcpServer::onSocketConnected()

@@ -47,6 +47,8 @@ private slots:
     void onSocketError(QAbstractSocket::SocketError error);
 
 private:
+    static void setQuickAck(qintptr descriptor);
+
     QTcpServer *m_server = nullptr;
     QPointer<QTcpSocket> m_connection;
     bool m_closed = false;
