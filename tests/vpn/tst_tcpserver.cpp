@@ -3,8 +3,10 @@
 #include "ServiceController.h"
 #include "TcpConnection.h"
 #include "TcpServer.h"
+#include "TestSupport.h"
 #include "VpnClient.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -66,6 +68,7 @@ private slots:
     void allPortsTakenIsAnError();
     void oneConnectionLinesAndClose();
     void peerOwnerIsLookedUp();
+    void otherUsersAreRefused();
     void connectionStateSignalsOnChangeOnly();
     void replaceOptions_data();
     void replaceOptions();
@@ -180,6 +183,32 @@ void TestTcpServer::peerOwnerIsLookedUp()
     QCOMPARE(server.write("x"), qint64(0));
     QTest::ignoreMessage(QtWarningMsg, "TcpServer: Socket is not opened");
     QCOMPARE(server.readLine(), QString());
+}
+
+void TestTcpServer::otherUsersAreRefused()
+{
+    // The tunnel program gets the password on this connection: a program of another user
+    // that reaches the port first is turned away, and the real one still gets in.
+    VARNEL_REQUIRE_ROOT();
+    TcpServer server;
+    const unsigned port = server.start(QStringLiteral("127.0.0.1"), freePortBlock(100));
+    QVERIFY(port);
+    QTest::ignoreMessage(QtWarningMsg,
+                         "TcpServer: Refused connection from a program of user 65534");
+    QProcess other;
+    other.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups"), QStringLiteral("bash"), QStringLiteral("-c"),
+                 QStringLiteral("exec 3<>/dev/tcp/127.0.0.1/%1; sleep 2").arg(port)});
+    QVERIFY(other.waitForStarted(5000));
+    QTest::qWait(500);
+    QVERIFY(!server.isOpen());
+
+    QTcpSocket own;
+    own.connectToHost(QHostAddress::LocalHost, quint16(port));
+    QVERIFY(own.waitForConnected(5000));
+    QTRY_VERIFY(server.isOpen());
+    other.waitForFinished(5000);
 }
 
 void TestTcpServer::connectionStateSignalsOnChangeOnly()
