@@ -1,0 +1,85 @@
+#include "DnsController.h"
+
+#include "AppPaths.h"
+#include "ServiceProcess.h"
+#include "StatusSettings.h"
+#include "VpnConnectionInfo.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+DnsController::DnsController(StatusSettings &statusSettings, QObject *parent)
+    : QObject(parent), m_serviceProcess(new ServiceProcess(QStringLiteral("dns"))),
+      m_statusSettings(statusSettings)
+{
+    setObjectName(QStringLiteral("DnsController"));
+}
+
+DnsController::~DnsController()
+{
+    delete m_serviceProcess;
+}
+
+void DnsController::clear()
+{
+    m_dnsVpnSettings.clear();
+}
+
+void DnsController::onDnsServerAddressesPushed(DnsSettings m_dnsVpnSettingsIpv4,
+                                               DnsSettings m_dnsVpnSettingsIpv6)
+{
+    Q_UNUSED(m_dnsVpnSettingsIpv6)
+    m_dnsVpnSettings = m_dnsVpnSettingsIpv4;
+}
+
+void DnsController::prepare()
+{
+    m_dnsManager.initializeUserDns();
+    m_userDnsArgs = m_dnsManager.argsForUserConnection();
+    qInfo().noquote().nospace() << objectName() << ": User DNS: ("
+                                << m_userDnsArgs.join(QStringLiteral(", ")) << ")";
+}
+
+void DnsController::switchToVpnDns(const VpnConnectionInfo &info, NetworkProtocol::Value protocol,
+                                   DnsType::Value dnsType)
+{
+    Q_UNUSED(protocol)
+    if (!m_enabled)
+        return;
+    const DnsSettings servers = dnsType == DnsType::Proxy && !info.vpnServerInternalIp().isEmpty()
+                                    ? DnsSettings(QStringLiteral("127.0.0.1"))
+                                    : m_dnsVpnSettings;
+    const QStringList command = QStringList{DnsManager::dnsFileNamePath(), QStringLiteral("vpn")} +
+                                m_dnsManager.argsForVpnConnection(servers, DnsSettings());
+    m_statusSettings.setDnsActivated(true);
+    m_serviceProcess->start(command);
+}
+
+void DnsController::switchToUserDns()
+{
+    if (!m_enabled)
+        return;
+    m_serviceProcess->start(QStringList{DnsManager::dnsFileNamePath(), QStringLiteral("user")} +
+                            m_userDnsArgs);
+}
+
+void DnsController::resetDnsSettings()
+{
+    if (!m_enabled)
+        return;
+    m_statusSettings.setDnsActivated(false);
+    m_serviceProcess->start(QStringList{DnsManager::dnsFileNamePath(), QStringLiteral("reset")});
+}
+
+void DnsController::startupInitialization()
+{
+    if (!m_statusSettings.dnsActivated() && !m_dnsManager.dnsEntriesWithVpnAddresses())
+        return;
+    qWarning().noquote().nospace() << objectName() << ": Detected wrong DNS status";
+    if (QFileInfo::exists(AppPaths::dnsDataFileNamePath()))
+        qWarning().noquote().nospace() << objectName() << ": Switching to user DNS settings";
+    else
+        qWarning().noquote().nospace()
+            << objectName() << ": DNS data file doesn't exist, resetting to default values";
+    resetDnsSettings();
+}

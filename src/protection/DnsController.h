@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DnsManager.h"
+#include "DnsSettings.h"
+#include "DnsType.h"
+#include "NetworkProtocol.h"
+
+#include <QObject>
+#include <QStringList>
+
+class ServiceProcess;
+class StatusSettings;
+class VpnConnectionInfo;
+
+// Decides when the system DNS is switched to the VPN's servers and back, and sends the DNS
+// tool's command lines through the privileged service.
+class DnsController : public QObject
+{
+    Q_OBJECT
+
+public:
+    DnsController(StatusSettings &statusSettings, QObject *parent = nullptr);
+    ~DnsController() override;
+
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+    void clear();
+    void prepare();
+    void switchToVpnDns(const VpnConnectionInfo &info, NetworkProtocol::Value protocol,
+                        DnsType::Value dnsType);
+    void switchToUserDns();
+    void resetDnsSettings();
+    void startupInitialization();
+
+    ServiceProcess *serviceProcess() const { return m_serviceProcess; }
+
+public slots:
+    void onDnsServerAddressesPushed(DnsSettings m_dnsVpnSettingsIpv4,
+                                    DnsSettings m_dnsVpnSettingsIpv6);
+
+private:
+    DnsManager m_dnsManager;
+    DnsSettings m_dnsVpnSettings;
+    QStringList m_userDnsArgs;
+    ServiceProcess *m_serviceProcess = nullptr;
+    StatusSettings &m_statusSettings;
+    bool m_enabled = true;
+};

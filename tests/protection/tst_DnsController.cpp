@@ -1,0 +1,164 @@
+// The DNS controller against the real vpn-service: the command lines the dns tool
+// receives, the "dnsActivated" flag, the disabled controller and the start-up reset.
+#include "AppPaths.h"
+#include "DnsController.h"
+#include "RecordingService.h"
+#include "ServiceController.h"
+#include "StatusSettings.h"
+#include "VpnConnectionInfo.h"
+
+#include <QtTest>
+
+class tst_DnsController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void switchToVpn_data();
+    void switchToVpn();
+    void userAndReset();
+    void disabledControllerSendsNothing();
+    void staleSwitchIsResetAtStart();
+
+private:
+    QStringList waitForCalls(int count);
+
+    RecordingService m_service;
+    QScopedPointer<ServiceController> m_controller;
+    int m_seen = 0;
+};
+
+void tst_DnsController::initTestCase()
+{
+    QVERIFY2(m_service.start(), qPrintable(m_service.log()));
+    m_controller.reset(new ServiceController(true));
+    QTRY_VERIFY(m_controller->isConnected());
+}
+
+void tst_DnsController::init()
+{
+    StatusSettings().reset();
+    m_seen = m_service.calls(QStringLiteral("dns")).size();
+}
+
+// The calls that arrived since the last look, once there are count of them.
+QStringList tst_DnsController::waitForCalls(int count)
+{
+    (void)QTest::qWaitFor(
+        [&] { return m_service.calls(QStringLiteral("dns")).size() >= m_seen + count; }, 5000);
+    QTest::qWait(200); // and nothing beyond them
+    const QStringList calls = m_service.calls(QStringLiteral("dns")).mid(m_seen);
+    m_seen += calls.size();
+    return calls;
+}
+
+void tst_DnsController::switchToVpn_data()
+{
+    QTest::addColumn<QStringList>("pushed");
+    QTest::addColumn<int>("dnsType");
+    QTest::addColumn<QString>("internalIp");
+    QTest::addColumn<QString>("call");
+    const int automatic = DnsType::ObtainAutomatically;
+    const int proxy = DnsType::Proxy;
+    QTest::newRow("pushed servers")
+        << QStringList{"10.8.0.1", "10.8.0.2"} << automatic << "10.8.0.6"
+        << "[vpn][/etc/resolv.conf@10.8.0.1,10.8.0.2,]";
+    QTest::newRow("nothing pushed") << QStringList() << automatic << "10.8.0.6"
+                                    << "[vpn][/etc/resolv.conf@,]";
+    QTest::newRow("proxy with tunnel address") << QStringList{"10.8.0.1"} << proxy << "10.8.0.6"
+                                               << "[vpn][/etc/resolv.conf@127.0.0.1,]";
+    QTest::newRow("proxy before the tunnel address")
+        << QStringList{"10.8.0.1"} << proxy << QString() << "[vpn][/etc/resolv.conf@10.8.0.1,]";
+}
+
+void tst_DnsController::switchToVpn()
+{
+    QFETCH(QStringList, pushed);
+    QFETCH(int, dnsType);
+    QFETCH(QString, internalIp);
+    QFETCH(QString, call);
+
+    StatusSettings status;
+    DnsController controller(status);
+    controller.prepare(); // the VPN core does before every connection
+    VpnConnectionInfo info;
+    info.onAssignedInternalIp(internalIp);
+    controller.onDnsServerAddressesPushed(DnsSettings(pushed, true),
+                                          DnsSettings(QStringList{"fd00::1"}, true));
+    controller.switchToVpnDns(info, NetworkProtocol::OpenVpnUdp, DnsType::Value(dnsType));
+    QVERIFY(status.dnsActivated());
+    QVERIFY(StatusSettings().dnsActivated());
+    QCOMPARE(waitForCalls(1), QStringList{call});
+
+    controller.clear();
+    controller.switchToVpnDns(info, NetworkProtocol::OpenVpnUdp, DnsType::ObtainAutomatically);
+    QCOMPARE(waitForCalls(1), QStringList{"[vpn][/etc/resolv.conf@,]"});
+}
+
+void tst_DnsController::userAndReset()
+{
+    StatusSettings status;
+    DnsController controller(status);
+    QTest::ignoreMessage(QtInfoMsg, "DnsController: User DNS: (/etc/resolv.conf@)");
+    controller.prepare();
+    controller.onDnsServerAddressesPushed(DnsSettings(QStringList{"10.8.0.1"}, true),
+                                          DnsSettings());
+    VpnConnectionInfo info;
+    controller.switchToVpnDns(info, NetworkProtocol::OpenVpnTcp, DnsType::ObtainAutomatically);
+    QCOMPARE(waitForCalls(1), QStringList{"[vpn][/etc/resolv.conf@10.8.0.1,]"});
+
+    // Back to the user's settings: the flag is the VPN core's business here.
+    controller.switchToUserDns();
+    QCOMPARE(waitForCalls(1), QStringList{"[user][/etc/resolv.conf@]"});
+    QVERIFY(status.dnsActivated());
+
+    controller.resetDnsSettings();
+    QCOMPARE(waitForCalls(1), QStringList{"[reset]"});
+    QVERIFY(!status.dnsActivated());
+    QVERIFY(!StatusSettings().dnsActivated());
+}
+
+void tst_DnsController::disabledControllerSendsNothing()
+{
+    StatusSettings status;
+    DnsController controller(status);
+    controller.setEnabled(false);
+    controller.prepare();
+    controller.onDnsServerAddressesPushed(DnsSettings(QStringList{"10.8.0.1"}, true),
+                                          DnsSettings());
+    VpnConnectionInfo info;
+    controller.switchToVpnDns(info, NetworkProtocol::WireGuard, DnsType::ObtainAutomatically);
+    controller.switchToUserDns();
+    controller.resetDnsSettings();
+    QVERIFY(!status.dnsActivated());
+    status.setDnsActivated(true);
+    controller.resetDnsSettings();
+    QVERIFY(status.dnsActivated());
+    QCOMPARE(waitForCalls(0), QStringList());
+}
+
+void tst_DnsController::staleSwitchIsResetAtStart()
+{
+    StatusSettings().setDnsActivated(true); // left behind by a crashed run
+    StatusSettings status;
+    DnsController controller(status);
+    QTest::ignoreMessage(QtWarningMsg, "DnsController: Detected wrong DNS status");
+    if (QFileInfo::exists(AppPaths::dnsDataFileNamePath()))
+        QTest::ignoreMessage(QtWarningMsg, "DnsController: Switching to user DNS settings");
+    else
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            "DnsController: DNS data file doesn't exist, resetting to default values");
+    controller.startupInitialization();
+    QVERIFY(!status.dnsActivated());
+    QCOMPARE(waitForCalls(1), QStringList{"[reset]"});
+
+    // A clean start sends nothing.
+    controller.startupInitialization();
+    QCOMPARE(waitForCalls(0), QStringList());
+}
+
+QTEST_GUILESS_MAIN(tst_DnsController)
+#include "tst_DnsController.moc"
