@@ -118,6 +118,7 @@ private slots:
     void wireGuardGetsCheckedPrivateCopy();
     void killAndStop();
     void endsProgramsWhenStopping();
+    void limitsRunningPrograms();
     void preparesDataFolders();
     void refusesLinkedDataFolder();
 
@@ -559,6 +560,20 @@ void TestVpnService::endsProgramsWhenStopping()
     QCOMPARE(m_service->process().exitCode(), 0);
     QVERIFY(::kill(pid, 0) != 0);
     QVERIFY(m_service->log().contains("Stopping all 1 programs"));
+}
+
+void TestVpnService::limitsRunningPrograms()
+{
+    QVERIFY(m_service->writeProgram(QStringLiteral("dns"), "#!/bin/sh\nexec sleep 30\n"));
+    const QString command =
+        QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns"));
+    for (int i = 0; i < 17; ++i)
+        m_client->send(command);
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 17, 5000);
+    QCOMPARE(m_client->lines.count(QStringLiteral("started:0,3,dns\n")), 1);
+    QVERIFY(m_service->log().contains("too many programs running"));
+    m_client->send(QStringLiteral("start: <kill dns>"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 33, 5000);
 }
 
 void TestVpnService::preparesDataFolders()
