@@ -6,35 +6,7 @@
 #include <QMetaType>
 #include <QString>
 
-#if __has_include("WireGuardConfig.h")
 #include "WireGuardConfig.h"
-#else
-// Stand-in for the WireGuard client's configuration record until that lands.
-class WireGuardConfig
-{
-public:
-    void setData(const QString &ip, const QString &privateKey, const QString &publicKey)
-    {
-        m_ip = ip;
-        m_privateKey = privateKey;
-        m_publicKey = publicKey;
-    }
-    QString ip() const { return m_ip; }
-    QString privateKey() const { return m_privateKey; }
-    QString publicKey() const { return m_publicKey; }
-    bool isValid() const
-    {
-        return !m_ip.isEmpty() && !m_privateKey.isEmpty() && !m_publicKey.isEmpty();
-    }
-    void clear() { *this = WireGuardConfig(); }
-    static QString objectName() { return QStringLiteral("WireGuardConfig"); }
-
-private:
-    QString m_ip;
-    QString m_privateKey;
-    QString m_publicKey;
-};
-#endif
 
 class WireGuardAccount
 {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+class TcpConnection;
+
 class PortChecker : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ private slots:
     void onTimeout();
 
 private:
-    QList<QObject *> m_connections;
+    QList<TcpConnection *> m_connections;
     QString m_portsText;
     QTimer m_timer;
     bool m_stopOnFirst = false;
