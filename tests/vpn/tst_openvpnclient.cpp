@@ -65,6 +65,7 @@ private slots:
     void passwordEscaping();
     void fullDialogue();
     void wrongPassword();
+    void exitingWithoutFinishedLine();
     void pushReply_data();
     void pushReply();
     void assignIpLine_data();
@@ -228,6 +229,25 @@ void TestOpenVpnClient::wrongPassword()
     QCOMPARE(states.count(), 2);
     QCOMPARE(states.at(1).at(0).value<ConnectionState::Id>(), ConnectionState::Disconnected);
     QCOMPARE(states.at(1).at(1).toString(), QStringLiteral("Error: Wrong Username/Password"));
+}
+
+void TestOpenVpnClient::exitingWithoutFinishedLine()
+{
+    // openvpn announces its end, but the service never reports it: after 3000 ms the
+    // client finds it gone and finishes the disconnection itself.
+    Dialogue d;
+    QVERIFY(d.open(record(NetworkProtocol::OpenVpnUdp)));
+    d.client->setConnectionState(ConnectionState::Connected, QString(), false);
+    QSignalSpy states(d.client.get(), &VpnClient::connectionStateChanged);
+    d.client->stop();
+    QCOMPARE(states.count(), 1);
+    d.send(">STATE:1765000000,EXITING,SIGTERM,,,,,");
+    QTest::qWait(1000);
+    QCOMPARE(states.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(states.count(), 2, 4000);
+    QCOMPARE(states.at(1).at(0).value<ConnectionState::Id>(), ConnectionState::Disconnected);
+    QTest::qWait(200);
+    QCOMPARE(states.count(), 2); // stopped on request: no reconnection
 }
 
 void TestOpenVpnClient::pushReply_data()
