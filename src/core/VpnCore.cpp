@@ -1,0 +1,648 @@
+#include "VpnCore.h"
+
+#include "DnsController.h"
+#include "DnsProxyController.h"
+#include "Env.h"
+#include "GeneralSettings.h"
+#include "KillSwitchController.h"
+#include "Logger.h"
+#include "Message.h"
+#include "MultiPing.h"
+#include "NetworkApi.h"
+#include "OpenVpnClient.h"
+#include "PortChecker.h"
+#include "StatusSettings.h"
+#include "SupportedProtocols.h"
+#include "Utils.h"
+#include "VpnClient.h"
+#include "VpnConnectionInfo.h"
+#include "WireGuardClient.h"
+
+#include <QtDebug>
+
+namespace {
+// The limit of the automatic TCP port scan, in seconds.
+constexpr int portScanLimitSeconds = 20;
+constexpr int maxReconnectionAttempts = 3;
+
+// The last valid public address and country code, re-published after a language switch.
+QString lastValidIp;
+QString lastValidCountryCode;
+// WireGuard data requests made while an automatic connection waits for them.
+int wireGuardDataRequests = 0;
+} // namespace
+
+VpnCore::VpnCore(NetworkApi *networkApi, QObject *parent)
+    : QObject(parent), m_generalSettings(*GeneralSettings::instance()),
+      m_statusSettings(new StatusSettings(this)),
+      m_killSwitchController(new KillSwitchController(*m_statusSettings, this)),
+      m_dnsController(new DnsController(*m_statusSettings, this)),
+      m_dnsProxyController(new DnsProxyController(this)), m_networkApi(networkApi),
+      m_vpnConnectionInfo(new VpnConnectionInfo(this))
+{
+    setObjectName(QStringLiteral("VpnCore"));
+    resetToDefaultValues();
+    resetCurrentLocation();
+    m_currentIpTimer.setSingleShot(true);
+    m_currentIpInfoText = tr("Updating...");
+    m_state = ConnectionState::Disconnected;
+    m_autoConnectionToLastLocation = m_generalSettings.connectToLastLocation();
+    m_autoReconnectionOnError = m_generalSettings.autoReconnectionOnError();
+
+    connect(&m_currentIpTimer, &QTimer::timeout, this,
+            &VpnCore::onRequestCurrentIpAddressTimerEvent);
+    connect(&m_generalSettings, &GeneralSettings::autoReconnectionOnErrorChanged, this,
+            &VpnCore::onAutoReconnectionOnErrorChanged);
+    if (m_networkApi) {
+        connect(m_networkApi, &NetworkApi::requestCurrentIpAddressFinished, this,
+                &VpnCore::onRequestCurrentIpAddressFinished);
+        connect(m_networkApi, &NetworkApi::requestServerListFinished, this,
+                &VpnCore::onRequestServerListFinished);
+        connect(m_networkApi, &NetworkApi::apiRequestWireGuardAccountFinished, this,
+                &VpnCore::onApiRequestWireGuardAccountFinished);
+    }
+}
+
+VpnCore::~VpnCore()
+{
+    disconnectFromVpnIfNotDisconnected();
+    m_killSwitchController->disableKillSwitch();
+    delete m_vpnClient;
+    m_vpnClient = nullptr;
+    delete m_portChecker.data();
+}
+
+QString VpnCore::dnsTypeString() const
+{
+    if (!m_vpnClient)
+        return QString();
+    switch (clientConnectionData().dnsType) {
+    case DnsType::ObtainAutomatically:
+        return QStringLiteral("Automatically");
+    case DnsType::UseCustomAddresses:
+        return QStringLiteral("Custom addresses");
+    case DnsType::Proxy:
+        return QStringLiteral("Proxy");
+    }
+    return QString();
+}
+
+QString VpnCore::protocolString() const
+{
+    if (!m_vpnClient)
+        return QString();
+    return NetworkProtocol::toString(clientConnectionData().networkProtocol);
+}
+
+ConnectionData VpnCore::clientConnectionData() const
+{
+    return m_vpnClient ? m_vpnClient->connectionData() : ConnectionData();
+}
+
+void VpnCore::startupInitialization()
+{
+    m_dnsController->startupInitialization();
+    m_killSwitchController->startupInitialization();
+    m_statusSettings->setKillswitchActivated(false);
+    m_statusSettings->setDnsActivated(false);
+    m_statusSettings->save();
+}
+
+void VpnCore::retranslateUi()
+{
+    Location keyword;
+    keyword.setIpAndCountryCode(Utils::retranslateUiKeyWord(), Utils::retranslateUiKeyWord());
+    onRequestCurrentIpAddressFinished(keyword);
+}
+
+bool VpnCore::vpnGoingToConnectOrConnected() const
+{
+    return m_state == ConnectionState::Preparing || m_state == ConnectionState::Connecting ||
+           m_state == ConnectionState::Connected || m_state == ConnectionState::Reconnecting;
+}
+
+void VpnCore::disconnectFromVpnIfNotDisconnected()
+{
+    if (m_state != ConnectionState::Disconnected)
+        disconnectFromVpn();
+}
+
+Server VpnCore::vpnServer() const
+{
+    return Server::findServerByIp(m_serverList, m_vpnConnectionInfo->vpnServerIp());
+}
+
+void VpnCore::setAutoConnectionToLastLocation(bool set)
+{
+    m_autoConnectionToLastLocation = set;
+}
+
+void VpnCore::resetToDefaultValues()
+{
+    m_vpnConnected = false;
+    m_dnsController->clear();
+    m_vpnConnectionInfo->clear();
+}
+
+void VpnCore::resetCurrentLocation()
+{
+    m_currentLocation.clear();
+    emit currentLocationChanged(&m_currentLocation);
+}
+
+void VpnCore::setVpnServerIp(const QString &ip, const QString &locationText, const QString &country)
+{
+    qInfo().noquote().nospace() << objectName() << ": Set "
+                                << Server::locationText(ip, locationText, true);
+    m_vpnConnectionInfo->setVpnServerIp(ip);
+    m_generalSettings.saveCurrentServerId(
+        Server::serverIdToStorageId(m_serverList, country.isEmpty() ? ip : country));
+
+    if (!m_autoConnectionToLastLocation) {
+        if (m_state != ConnectionState::Disconnected) {
+            m_connectAfterDisconnect = true;
+            if (m_state != ConnectionState::Disconnecting)
+                disconnectFromVpn();
+        }
+        return;
+    }
+
+    const bool wireGuardSupported =
+        SupportedProtocols::instance() && SupportedProtocols::instance()->wireGuardIsSupported();
+    if (wireGuardSupported && m_generalSettings.networkProtocolIsWireguard() &&
+        !WireGuardClient::data().isValid() && Env::classicView()) {
+        qInfo().noquote().nospace()
+            << objectName() << ": Auto connection enabled, but account data is not ready yet";
+        if (wireGuardDataRequests <= 2 && m_networkApi) {
+            ++wireGuardDataRequests;
+            m_networkApi->apiRequestWireguardData(m_generalSettings.userName(),
+                                                  m_generalSettings.password());
+        }
+        return;
+    }
+    if (Env::classicView())
+        startAutoConnection();
+}
+
+void VpnCore::setSearchModeForCountry(const QString &contryCode)
+{
+    if (contryCode.isEmpty())
+        return;
+    m_vpnConnectionInfo->clearVpnServerIp();
+    qInfo().noquote().nospace() << objectName()
+                                << QStringLiteral(": Set search mode for country: '%1'")
+                                       .arg(Location::countryNameByCountryCode(contryCode));
+    const Servers servers = Server::allCountryServers(m_serverList, contryCode);
+    if (servers.size() == 1) {
+        const Server &server = servers.first();
+        qInfo().noquote().nospace()
+            << objectName() << ": Only one server available, "
+            << Server::locationText(server.ip(), server.countryAndCity(), true);
+        setVpnServerIp(server.ip(), server.countryAndCity(), contryCode);
+        return;
+    }
+    auto *multiPing = new MultiPing(this);
+    connect(multiPing, &MultiPing::lastRequestFinished, this, &VpnCore::onLastPingRequestFinished);
+    const QStringList addresses = Server::serverList(servers);
+    if (addresses.isEmpty()) {
+        qWarning().noquote().nospace() << objectName() << ": Something wrong..";
+        multiPing->deleteLater();
+        return;
+    }
+    multiPing->sendRequest(addresses);
+}
+
+void VpnCore::onLastPingRequestFinished(const QStringList &data)
+{
+    for (const QString &entry : data) {
+        const QString address = entry.section(QLatin1Char(':'), 0, 0);
+        const Server server = Server::findServerByIp(m_serverList, address);
+        if (!server.isValid())
+            continue;
+        qInfo().noquote().nospace()
+            << objectName() << ": From ping, selected "
+            << Server::locationText(server.ip(), server.countryAndCity(), true);
+        setVpnServerIp(address, server.countryAndCity(), server.countryCode());
+        break;
+    }
+    if (sender())
+        sender()->deleteLater();
+}
+
+void VpnCore::connectToVpn()
+{
+    // An automatic reconnection to the same server keeps the kill switch in place: lifting
+    // it between the crash and the new tunnel would let traffic out unprotected.
+    if (!m_automaticReconnection || m_protectedServerIp != m_vpnConnectionInfo->vpnServerIp())
+        m_killSwitchController->disableKillSwitch();
+    m_automaticReconnection = false;
+    if (!m_vpnConnectionInfo->prepare())
+        return;
+
+    const bool protection =
+        m_generalSettings.killswitchEnabled() && m_vpnClient && m_vpnClient->supportsKillSwitch();
+    qInfo().noquote().nospace()
+        << objectName() << ": "
+        << QStringLiteral("Connect to VPN, server '%1:%2 - %3', reconnection on error: '%4', "
+                          "protection: '%5'")
+               .arg(m_vpnConnectionInfo->vpnServerIp(),
+                    m_generalSettings.portNameForNetworkProtocol(),
+                    NetworkProtocol::toString(m_generalSettings.networkProtocol()),
+                    Utils::boolString(m_autoReconnectionOnError), Utils::boolString(protection));
+
+    m_dnsController->prepare();
+    deletePortChecker();
+
+    if (m_generalSettings.autoPortSelection() &&
+        m_generalSettings.networkProtocol() == NetworkProtocol::OpenVpnTcp) {
+        QList<unsigned short> ports;
+        for (quint16 port : m_generalSettings.allowedTcpPortsForScan())
+            ports.append(port);
+        m_portChecker = createPortChecker(m_vpnConnectionInfo->vpnServerIp(), ports);
+        connect(m_portChecker, &PortChecker::portIsAvailable, this, &VpnCore::onPortIsAvailable);
+        connect(m_portChecker, &PortChecker::timeout, this, &VpnCore::onPortCheckerTimeout);
+        m_portChecker->start(true);
+        onVpnConnectionStateChanged(ConnectionState::Preparing, QString(), false);
+    } else {
+        startVpnClient(m_generalSettings.portForNetworkProtocol());
+    }
+    emit dnsTypeStringChanged(dnsTypeString());
+    emit protocolStringChanged(protocolString());
+}
+
+PortChecker *VpnCore::createPortChecker(const QString &host, const QList<unsigned short> &ports)
+{
+    return new PortChecker(host, ports, portScanLimitSeconds);
+}
+
+void VpnCore::deletePortChecker()
+{
+    if (m_portChecker) {
+        m_portChecker->disconnect(this);
+        m_portChecker->deleteLater();
+    }
+    m_portChecker = nullptr;
+}
+
+void VpnCore::onPortIsAvailable(ushort port)
+{
+    deletePortChecker();
+    startVpnClient(port);
+}
+
+void VpnCore::onPortCheckerTimeout()
+{
+    deletePortChecker();
+    onVpnConnectionStateChanged(ConnectionState::Error, aecCantFindPorts(), true,
+                                tr("There are no ports for this connection"));
+}
+
+VpnClient *VpnCore::createVpnClient(NetworkProtocol::Value protocol)
+{
+    if (protocol == NetworkProtocol::WireGuard)
+        return new WireGuardClient(this);
+    return new OpenVpnClient(this);
+}
+
+void VpnCore::startVpnClient(quint16 port)
+{
+    const NetworkProtocol::Value protocol = m_generalSettings.networkProtocol();
+    if (protocol == NetworkProtocol::WireGuard)
+        m_dnsController->setEnabled(m_generalSettings.useProxyDns());
+    else
+        m_dnsController->setEnabled(true);
+
+    VpnClient *client = createVpnClient(protocol);
+    connect(client, &VpnClient::connectionStateChanged, this,
+            &VpnCore::onVpnConnectionStateChanged);
+    connect(client, &VpnClient::byteCountChanged, m_vpnConnectionInfo,
+            &VpnConnectionInfo::onByteCountChanged);
+    connect(client, &VpnClient::assignedInternalIp, m_vpnConnectionInfo,
+            &VpnConnectionInfo::onAssignedInternalIp);
+    connect(client, &VpnClient::dnsServerAddressesPushed, m_dnsController,
+            &DnsController::onDnsServerAddressesPushed);
+
+    delete m_vpnClient;
+    m_vpnClient = client;
+
+    const ConnectionData data(m_generalSettings.userName(), m_generalSettings.password(),
+                              m_vpnConnectionInfo->vpnServerIp(), protocol, port,
+                              m_autoReconnectionOnError, m_generalSettings.ipv6Enabled(),
+                              m_generalSettings.allowAccessToLocalDevices(),
+                              m_generalSettings.dnsServerAddresses(), m_generalSettings.dnsType());
+    m_vpnClient->setConnectionData(data);
+    m_vpnClient->start();
+}
+
+void VpnCore::disconnectFromVpn()
+{
+    if (m_state == ConnectionState::Preparing) {
+        deletePortChecker();
+        onVpnConnectionStateChanged(ConnectionState::Disconnected, aecFastDown(), true);
+        return;
+    }
+    qInfo().noquote().nospace() << objectName() << ": Disconnect from VPN";
+    if (m_vpnClient)
+        m_vpnClient->stop();
+}
+
+void VpnCore::disableKillSwitch()
+{
+    m_killSwitchController->disableKillSwitch();
+}
+
+void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
+                                          const QString &additionalData, bool critical,
+                                          const QString &errorDescription)
+{
+    if (connectionStateId == m_state) {
+        qInfo().noquote().nospace() << objectName()
+                                    << QStringLiteral(": Already in '%1' state")
+                                           .arg(ConnectionState::stateToString(m_state, false));
+        return;
+    }
+    // A client announces its reconnection after every crash; when no reconnection is
+    // coming (attempts used up, or not allowed) the connection stays down, and showing
+    // "Reconnecting..." for ever would be wrong.
+    if (connectionStateId == ConnectionState::Reconnecting && !m_automaticReconnection &&
+        m_state == ConnectionState::Disconnected) {
+        qInfo().noquote().nospace() << objectName() << ": No reconnection follows, staying in "
+                                    << ConnectionState::stateToString(m_state, true) << " state";
+        return;
+    }
+    m_state = connectionStateId;
+    if (!errorDescription.isEmpty()) {
+        qCritical().noquote().nospace()
+            << objectName() << ": "
+            << QStringLiteral("State set to %1%2")
+                   .arg(ConnectionState::stateToString(m_state, true),
+                        QStringLiteral(", error text: '%1'").arg(additionalData));
+    } else {
+        qInfo().noquote().nospace()
+            << objectName() << ": "
+            << Logger::headerString(ConnectionState::stateToString(m_state, false));
+    }
+
+    if (m_state != ConnectionState::Reconnecting) {
+        m_currentIpInfoText = ConnectionState::stateToTrString(m_state);
+        emit currentIpInfoTextChanged(m_currentIpInfoText);
+    }
+
+    switch (m_state) {
+    case ConnectionState::Disconnected:
+        m_dnsProxyController->stop();
+        tunnelDown(additionalData, critical);
+        break;
+    case ConnectionState::Preparing:
+    case ConnectionState::Reconnecting:
+        break;
+    case ConnectionState::Connecting:
+    case ConnectionState::Disconnecting:
+        resetCurrentLocation();
+        break;
+    case ConnectionState::Connected:
+        tunnelUp();
+        break;
+    case ConnectionState::Error:
+        tunnelDown(additionalData, critical);
+        m_vpnConnectionInfo->setVpnConnectionErrorText(errorDescription);
+        break;
+    case ConnectionState::Unknown:
+        tunnelDown(QString(), false);
+        break;
+    }
+    emit connectionStateChanged(m_state);
+}
+
+void VpnCore::tunnelUp()
+{
+    m_reconnectionAttempts = 0;
+    m_vpnConnected = true;
+    resetCurrentLocation();
+    emit vpnConnectedChanged(true);
+    m_vpnConnectionInfo->setOnlineActivityTimer(true);
+
+    if (m_generalSettings.killswitchEnabled() && m_vpnClient && m_vpnClient->supportsKillSwitch()) {
+        m_statusSettings->setKillswitchActivated(true);
+        m_protectedServerIp = m_vpnConnectionInfo->vpnServerIp();
+        m_killSwitchController->activateProtection(m_vpnConnectionInfo->vpnServerInternalIp(),
+                                                   m_vpnConnectionInfo->vpnServerIp(),
+                                                   m_generalSettings.allowAccessToLocalDevices());
+    }
+    m_dnsController->switchToVpnDns(*m_vpnConnectionInfo,
+                                    m_vpnClient ? m_vpnClient->networkProtocol()
+                                                : m_generalSettings.networkProtocol(),
+                                    clientConnectionData().dnsType);
+    requestCurrentIpAddress(1000);
+}
+
+void VpnCore::tunnelDown(const QString &error, bool critical)
+{
+    m_vpnConnectionInfo->setOnlineActivityTimer(false);
+
+    if (critical && error == aecCantFindPorts()) {
+        onVpnConnectionStateChanged(ConnectionState::Disconnected, aecFastDown(), true);
+        return;
+    }
+
+    resetToDefaultValues();
+    resetCurrentLocation();
+    emit vpnConnectedChanged(false);
+    m_vpnConnectionInfo->notifyDownloadedAndUploadedDataChanged();
+    m_state = ConnectionState::Disconnected;
+
+    if (critical && error == aecFastDown()) {
+        onRequestCurrentIpAddressFinished(m_lastLocation);
+        if (m_connectAfterDisconnect) {
+            m_connectAfterDisconnect = false;
+            connectToVpnLater();
+        }
+        return;
+    }
+
+    // A tunnel program that crashed leaves the kill switch in place: it holds through the
+    // automatic reconnection, or until the user lifts it after the kill-switch event. Any
+    // other end of the tunnel lifts it.
+    const bool crashed = error == aecCrashExit() && !critical;
+    if (!crashed)
+        m_killSwitchController->disableKillSwitch();
+
+    bool reconnect = false;
+    if (error == aecCrashExit()) {
+        if (critical) {
+            if (m_autoReconnectionOnError) {
+                qCritical().noquote().nospace()
+                    << objectName() << ": Critical error, reconnection is not allowed now!";
+            }
+        } else {
+            if (m_killSwitchController->activatedProtection() && !m_autoReconnectionOnError)
+                killSwitchNotification();
+            if (m_autoReconnectionOnError) {
+                ++m_reconnectionAttempts;
+                if (m_reconnectionAttempts > maxReconnectionAttempts) {
+                    qCritical().noquote().nospace()
+                        << objectName() << ": Can't reconnect after 3 attempts...";
+                    m_reconnectionAttempts = 0;
+                    if (m_killSwitchController->activatedProtection())
+                        killSwitchNotification();
+                } else {
+                    qInfo().noquote().nospace()
+                        << objectName() << ": Going to reconnection..." << m_reconnectionAttempts;
+                    m_vpnConnectionInfo->setVpnConnectionErrorText(tr("Auto reconnection"));
+                    reconnect = true;
+                }
+            }
+        }
+    }
+
+    qInfo().noquote().nospace() << objectName() << ": VPN connection is OFF";
+    m_statusSettings->setDnsActivated(false);
+    m_dnsController->switchToUserDns();
+    onRequestCurrentIpAddressFinished(m_lastLocation);
+
+    if (m_connectAfterDisconnect) {
+        m_connectAfterDisconnect = false;
+        connectToVpnLater();
+    } else if (reconnect) {
+        m_automaticReconnection = true;
+        connectToVpnLater();
+    } else {
+        requestCurrentIpAddress(1000);
+    }
+}
+
+void VpnCore::connectToVpnLater()
+{
+    QTimer::singleShot(m_reconnectDelay, this, &VpnCore::connectToVpn);
+}
+
+void VpnCore::killSwitchNotification()
+{
+    if (!m_killSwitchController->activatedProtection())
+        return;
+    qWarning().noquote().nospace()
+        << objectName() << ": " << Logger::headerString(QStringLiteral("Kill switch event!"));
+    emit killSwitchEventActivated();
+}
+
+void VpnCore::requestCurrentIpAddress(int timeoutMSec)
+{
+    m_currentIpTimer.start(timeoutMSec);
+}
+
+void VpnCore::onRequestCurrentIpAddressTimerEvent()
+{
+    if (m_networkApi)
+        m_networkApi->requestCurrentIpAddress();
+}
+
+void VpnCore::correctCountry(Location &location) const
+{
+    for (const Server &server : m_serverList) {
+        if (server.ip() != location.ip())
+            continue;
+        if (server.countryCode() != location.countryCode()) {
+            qWarning().noquote().nospace()
+                << objectName() << ": "
+                << QStringLiteral("Broken API, fixed countryCode '%1' -> '%2'")
+                       .arg(location.countryCode(), server.countryCode());
+            location.setIpAndCountryCode(server.ip(), server.countryCode());
+        }
+        return;
+    }
+}
+
+void VpnCore::onRequestCurrentIpAddressFinished(const Location &location)
+{
+    Location copy(location);
+    if (m_state == ConnectionState::Connected)
+        correctCountry(copy);
+
+    if (copy.ip() == Utils::retranslateUiKeyWord()) {
+        Location remembered;
+        remembered.setIpAndCountryCode(lastValidIp, lastValidCountryCode);
+        if (remembered.ip() == Utils::retranslateUiKeyWord())
+            return;
+        onRequestCurrentIpAddressFinished(remembered);
+        return;
+    }
+
+    if (copy.isValid()) {
+        lastValidIp = copy.ip();
+        lastValidCountryCode = copy.countryCode();
+        if (m_state == ConnectionState::Connecting || m_state == ConnectionState::Disconnecting) {
+            qInfo().noquote().nospace()
+                << objectName() << ": Request current IP address finished, skipping";
+            return;
+        }
+        if (m_state == ConnectionState::Disconnected)
+            m_lastLocation.fromLocation(copy);
+        m_currentLocation.fromLocation(copy);
+        emit currentLocationChanged(&m_currentLocation);
+        m_currentIpInfoText = tr("Your current IP");
+        emit currentIpInfoTextChanged(m_currentIpInfoText);
+        return;
+    }
+
+    qInfo().noquote().nospace() << objectName() << ": Requesting new ip address";
+    requestCurrentIpAddress(m_networkApi ? m_networkApi->networkInterval() : 20000);
+}
+
+void VpnCore::onRequestServerListFinished(const Servers &servers)
+{
+    if (servers != m_serverList)
+        m_serverList = servers;
+}
+
+void VpnCore::updateFavorite(const QString &serverId, bool set)
+{
+    m_generalSettings.saveFavorite(Server::serverIdToStorageId(m_serverList, serverId), set);
+}
+
+void VpnCore::onAutoReconnectionOnErrorChanged(bool set)
+{
+    m_autoReconnectionOnError = set;
+}
+
+void VpnCore::startAutoConnection()
+{
+    qInfo().noquote().nospace() << objectName() << ": Start auto connection";
+    m_autoConnectionToLastLocation = false;
+    connectToVpn();
+}
+
+void VpnCore::onUserLogged(bool logged)
+{
+    Q_UNUSED(logged)
+    if (m_autoConnectionToLastLocation && !m_vpnConnectionInfo->vpnServerIp().isEmpty()) {
+        qInfo().noquote().nospace() << objectName() << ": User logged-in";
+        startAutoConnection();
+    }
+}
+
+void VpnCore::onApiRequestWireGuardAccountFinished(const WireGuardAccount &wireGuardAccount)
+{
+    if (!wireGuardAccount.isValid()) {
+        qWarning().noquote().nospace() << objectName() << ": Account is not valid";
+        return;
+    }
+    WireGuardClient::setData(wireGuardAccount.wireGuardConfig());
+    qInfo().noquote().nospace() << objectName() << ": Account data: OK";
+    if (Env::classicView() && m_autoConnectionToLastLocation &&
+        !m_vpnConnectionInfo->vpnServerIp().isEmpty()) {
+        startAutoConnection();
+    }
+}
+
+void VpnCore::onServiceControllerProcessOutput(const QString &message)
+{
+    if (clientConnectionData().dnsType != DnsType::Proxy)
+        return;
+    const Message parsed(message);
+    if (parsed.tagName() != QLatin1String("dns") || !parsed.isFinished())
+        return;
+    if (m_vpnConnected)
+        m_dnsProxyController->start();
+    else if (m_state == ConnectionState::Disconnected)
+        m_dnsProxyController->stop();
+}
