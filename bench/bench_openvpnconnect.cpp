@@ -4,6 +4,7 @@
 //
 //   bench_openvpnconnect [RUNS]      (default 15 runs of each; medians and ratios printed)
 #include "AppPaths.h"
+#include "BenchSupport.h"
 #include "OpenVpnClient.h"
 #include "ServiceController.h"
 #include "VpnLab.h"
@@ -25,47 +26,14 @@
 
 #include <unistd.h>
 
+using BenchSupport::bareConfiguration;
+using BenchSupport::median;
+using BenchSupport::waitFor;
+
 namespace {
 const QString appDir = QStringLiteral(VARNEL_BINARY_DIR "/bench");
 const QString vpnServicePath = QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service");
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
-}
-
-// The client's own configuration text for the bare program: the same options, with the
-// credentials from a file instead of the management dialogue.
-QByteArray bareConfiguration(const QString &clientConfig, const QString &credentials)
-{
-    QFile file(clientConfig);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray text = file.readAll();
-    QByteArray result;
-    for (const QByteArray &line : text.split('\n')) {
-        if (line.startsWith("management "))
-            continue;
-        if (line.trimmed() == "auth-user-pass")
-            result += "auth-user-pass " + QFile::encodeName(credentials) + "\n";
-        else
-            result += line + "\n";
-    }
-    return result;
-}
 } // namespace
 
 int main(int argc, char *argv[])

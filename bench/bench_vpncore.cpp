@@ -5,6 +5,7 @@
 //
 //   bench_vpncore [RUNS]      (default 10 runs of each; medians and ratios printed)
 #include "AppPaths.h"
+#include "BenchSupport.h"
 #include "GeneralSettings.h"
 #include "ServiceController.h"
 #include "VpnClient.h"
@@ -27,47 +28,15 @@
 
 #include <unistd.h>
 
+using BenchSupport::bareConfiguration;
+using BenchSupport::median;
+using BenchSupport::waitFor;
+
 namespace {
 const QString appDir = QStringLiteral(VARNEL_BINARY_DIR "/bench");
 const QString vpnServicePath = QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service");
 constexpr double reconnectDelayMs = 1000;
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
-}
-
-// The client's configuration for the bare program: the same options, with the credentials
-// from a file instead of the management dialogue.
-QByteArray bareConfiguration(const QString &clientConfig, const QString &credentials)
-{
-    QFile file(clientConfig);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray result;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("management "))
-            continue;
-        if (line.trimmed() == "auth-user-pass")
-            result += "auth-user-pass " + QFile::encodeName(credentials) + "\n";
-        else
-            result += line + "\n";
-    }
-    return result;
-}
 } // namespace
 
 int main(int argc, char *argv[])

@@ -3,6 +3,7 @@
 // openvpn (UDP, TCP), stunnel (Stealth) and wireguard-go peers.
 #include "AppPaths.h"
 #include "OpenVpnClient.h"
+#include "ProgramDataGuard.h"
 #include "ServiceController.h"
 #include "TestSupport.h"
 #include "VpnLab.h"
@@ -61,8 +62,7 @@ private:
     QList<DnsSettings> m_pushedDns;
     qulonglong m_received = 0;
     qulonglong m_sent = 0;
-    bool m_dataFolderExisted = false;
-    QStringList m_dataFolderEntries;
+    std::unique_ptr<ProgramDataGuard> m_dataGuard;
 };
 
 void TestTunnelClients::initTestCase()
@@ -76,30 +76,12 @@ void TestTunnelClients::initTestCase()
     QVERIFY(QFile::exists(testAppDir + QStringLiteral("/openvpn/bin/openvpn")));
     QVERIFY(QFile::exists(testAppDir + QStringLiteral("/wireguard/bin/wireguard-service")));
     // The program data folder is the machine's; what the tests add to it goes again.
-    const QDir data(AppPaths::programDataPath());
-    m_dataFolderExisted = data.exists();
-    m_dataFolderEntries = data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    m_dataGuard = std::make_unique<ProgramDataGuard>();
 }
 
 void TestTunnelClients::cleanupTestCase()
 {
-    QDir data(AppPaths::programDataPath());
-    if (!data.exists())
-        return;
-    if (!m_dataFolderExisted) {
-        data.removeRecursively();
-        return;
-    }
-    for (const QString &entry :
-         data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (m_dataFolderEntries.contains(entry))
-            continue;
-        const QString path = data.filePath(entry);
-        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
-            QDir(path).removeRecursively();
-        else
-            QFile::remove(path);
-    }
+    m_dataGuard.reset();
 }
 
 void TestTunnelClients::cleanup()

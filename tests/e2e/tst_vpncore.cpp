@@ -7,6 +7,7 @@
 #include "GeneralSettings.h"
 #include "KillSwitchController.h"
 #include "NetworkApi.h"
+#include "ProgramDataGuard.h"
 #include "ServiceController.h"
 #include "SpeedInfo.h"
 #include "StatusSettings.h"
@@ -69,6 +70,8 @@ private:
     QByteArray resolvConf() const { return readFile(m_lab->clientResolvConfPath()); }
     bool reaches(const QString &address);
     void choose(NetworkProtocol::Value protocol, quint16 port);
+    // Starts a connection with the automatic TCP port to the address that never answers.
+    void scanSilentServer();
     int clientOpenVpnProcesses();
     bool killClientOpenVpn();
 
@@ -81,8 +84,7 @@ private:
     QProcess *m_service = nullptr;
     QList<int> m_states;
     QByteArray m_userResolvConf;
-    bool m_dataFolderExisted = false;
-    QStringList m_dataFolderEntries;
+    std::unique_ptr<ProgramDataGuard> m_dataGuard;
 };
 
 void TestVpnCoreEndToEnd::initTestCase()
@@ -94,9 +96,7 @@ void TestVpnCoreEndToEnd::initTestCase()
             "this build embeds credentials of its own; the test network needs the development set");
     QVERIFY(installTool(QStringLiteral("killswitch")));
     QVERIFY(installTool(QStringLiteral("dns")));
-    const QDir data(AppPaths::programDataPath());
-    m_dataFolderExisted = data.exists();
-    m_dataFolderEntries = data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    m_dataGuard = std::make_unique<ProgramDataGuard>();
 
     m_lab = std::make_unique<VpnLab>(QStringLiteral("vco"));
     QVERIFY2(m_lab->up(), qPrintable(m_lab->errorString()));
@@ -161,23 +161,7 @@ void TestVpnCoreEndToEnd::cleanupTestCase()
     if (m_lab)
         m_lab->down();
     m_lab.reset();
-    QDir data(AppPaths::programDataPath());
-    if (!data.exists())
-        return;
-    if (!m_dataFolderExisted) {
-        data.removeRecursively();
-        return;
-    }
-    for (const QString &entry :
-         data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (m_dataFolderEntries.contains(entry))
-            continue;
-        const QString path = data.filePath(entry);
-        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
-            QDir(path).removeRecursively();
-        else
-            QFile::remove(path);
-    }
+    m_dataGuard.reset();
 }
 
 void TestVpnCoreEndToEnd::init()

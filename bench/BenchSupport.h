@@ -1,0 +1,53 @@
+// Small helpers shared by the benchmarks that time tunnels in the test network.
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace BenchSupport {
+
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs the event loop until the condition holds or the time is up; the condition's answer.
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
+
+// The client's own configuration text for the bare openvpn program: the same options,
+// with the credentials from a file instead of the management dialogue.
+inline QByteArray bareConfiguration(const QString &clientConfig, const QString &credentials)
+{
+    QFile file(clientConfig);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray result;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("management "))
+            continue;
+        if (line.trimmed() == "auth-user-pass")
+            result += "auth-user-pass " + QFile::encodeName(credentials) + "\n";
+        else
+            result += line + "\n";
+    }
+    return result;
+}
+
+} // namespace BenchSupport
