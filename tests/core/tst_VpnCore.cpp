@@ -3,6 +3,7 @@
 // and what reaches the privileged tools (command lines), for connect and disconnect, the
 // automatic port scan, crashes with automatic reconnection and server changes.
 #include "DnsController.h"
+#include "Env.h"
 #include "GeneralSettings.h"
 #include "KillSwitchController.h"
 #include "PortChecker.h"
@@ -367,6 +368,58 @@ private slots:
         QVERIFY(core.currentLocation().ip().isEmpty());
         QCOMPARE(core.lastLocation().ip(), QStringLiteral("203.0.113.9"));
         core.disconnectFromVpn();
+    }
+
+    // The last location is restored at start; the connection follows the login in the
+    // modern look and the server choice in the classic look, once only.
+    void automaticConnectionAtStart_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("modern look") << false;
+        QTest::newRow("classic look") << true;
+    }
+
+    void automaticConnectionAtStart()
+    {
+        QFETCH(bool, classic);
+        Env::setClassicView(classic);
+        settings().setConnectToLastLocation(true);
+        TestableVpnCore core(nullptr);
+        QVERIFY(core.autoConnectionToLastLocation());
+        core.setVpnServerIp(QStringLiteral("198.51.100.7"), QStringLiteral("Germany, Berlin"));
+        QCOMPARE(core.clientsCreated, classic ? 1 : 0);
+        core.onUserLogged(true);
+        QCOMPARE(core.clientsCreated, 1);
+        QVERIFY(!core.autoConnectionToLastLocation());
+        core.onUserLogged(true);
+        QCOMPARE(core.clientsCreated, 1);
+        core.disconnectFromVpn();
+        settings().setConnectToLastLocation(false);
+        Env::setClassicView(false);
+    }
+
+    // After a language switch the current location is published again from the last
+    // valid answer.
+    void retranslateRepublishesLocation()
+    {
+        TestableVpnCore core(nullptr);
+        Location answer;
+        answer.setIpAndCountryCode(QStringLiteral("203.0.113.9"), QStringLiteral("NL"));
+        core.onRequestCurrentIpAddressFinished(answer);
+        QSignalSpy changed(&core, &VpnCore::currentLocationChanged);
+        core.retranslateUi();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(core.currentLocation().ip(), QStringLiteral("203.0.113.9"));
+        QCOMPARE(core.currentLocation().countryCode(), QStringLiteral("NL"));
+    }
+
+    void favourites()
+    {
+        TestableVpnCore core(nullptr);
+        core.updateFavorite(QStringLiteral("198.51.100.7"), true);
+        QVERIFY(settings().favorites().contains(QStringLiteral("198.51.100.7")));
+        core.updateFavorite(QStringLiteral("198.51.100.7"), false);
+        QVERIFY(!settings().favorites().contains(QStringLiteral("198.51.100.7")));
     }
 
     void countryCorrectionWhileConnected()
