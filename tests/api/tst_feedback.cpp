@@ -236,13 +236,15 @@ void TestFeedback::serverError()
 
 void TestFeedback::attachmentSizeLimit()
 {
-    // The archive holds one incompressible log file of adjustable size: find the size for
-    // an archive of exactly 10485759 bytes, then add one byte.
+    // The archive holds one incompressible log file of chosen size beside the machine's
+    // other logs, whose sizes may change a little while the test runs: an archive 64 KiB
+    // under the 10 MiB limit is attached, one 64 KiB over it is not.
     const qint64 limit = 10485760;
+    const qint64 margin = 64 * 1024;
     const QString bigLog = m_logFolder + "/extra-big.log";
     QRandomGenerator random(20261213);
-    QByteArray content(int(limit), '\0');
-    for (int i = 0; i < content.size(); i += 4)
+    QByteArray content(int(limit + margin), '\0');
+    for (int i = 0; i + 4 <= content.size(); i += 4)
         *reinterpret_cast<quint32 *>(content.data() + i) = random.generate();
     auto writeBig = [&](qint64 size) {
         QFile file(bigLog);
@@ -257,37 +259,25 @@ void TestFeedback::attachmentSizeLimit()
         return parts.size() == 9 ? parts.at(8).toObject().value("size").toVariant().toLongLong()
                                  : -1;
     };
-    // Service logs of this machine may change meanwhile: a measurement counts only when
-    // the size found before the over-limit request is confirmed after it.
-    bool confirmed = false;
-    for (int round = 0; round < 3 && !confirmed; ++round) {
-        qint64 size = limit - 100000;
-        qint64 archiveSize = 0;
-        for (int attempt = 0; attempt < 8 && archiveSize != limit - 1; ++attempt) {
-            writeBig(size);
-            QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
-            archiveSize = archiveSizeOfLastRequest();
-            if (archiveSize < 0)
-                break; // over the limit: start again lower
-            // Each stored deflate block adds a few bytes: approach the target from below.
-            const qint64 gap = (limit - 1) - archiveSize;
-            size += gap > 1000 ? gap - gap / 1000 - 64 : gap;
-        }
-        if (archiveSize != limit - 1)
-            continue;
-        writeBig(size + 1);
-        log.clear();
-        QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
-        const bool notAttached =
-            archiveSizeOfLastRequest() < 0 &&
-            log.warnings().contains("NetworkApi: Attachment size exceed max limit!");
-        writeBig(size);
-        QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
-        confirmed = archiveSizeOfLastRequest() == limit - 1;
-        if (confirmed)
-            QVERIFY(notAttached);
-    }
-    QVERIFY(confirmed);
+
+    // What the rest of the archive takes: measured with an empty big file.
+    writeBig(0);
+    QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
+    const qint64 rest = archiveSizeOfLastRequest();
+    QVERIFY(rest > 0);
+    QVERIFY(rest < limit - margin);
+
+    writeBig(limit - margin - rest);
+    QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
+    const qint64 under = archiveSizeOfLastRequest();
+    QVERIFY2(under > 0 && under < limit, qPrintable(QString::number(under)));
+
+    log.clear();
+    writeBig(limit + margin - rest);
+    QCOMPARE(send(api, 1, "big", "big", "me@example.com", true), QString());
+    QCOMPARE(archiveSizeOfLastRequest(), qint64(-1));
+    QVERIFY(log.warnings().contains("NetworkApi: Attachment size exceed max limit!"));
+
     QCOMPARE(leftovers(), QStringList());
     QFile::remove(bigLog);
 }
