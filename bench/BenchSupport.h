@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -48,6 +50,38 @@ inline QByteArray bareConfiguration(const QString &clientConfig, const QString &
             result += line + "\n";
     }
     return result;
+}
+
+// Times the bare openvpn program with a configuration: from its start to "Initialization
+// Sequence Completed" and from SIGTERM to its end, in milliseconds. False, with its output,
+// when it did not connect in 30 s.
+struct BareTimes
+{
+    double connect = 0;
+    double stop = 0;
+    QByteArray output;
+};
+
+inline bool timeBareOpenVpn(const QString &program, const QString &config, BareTimes &times)
+{
+    QProcess openvpn;
+    openvpn.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    openvpn.start(program, {QStringLiteral("--config"), config});
+    if (!waitFor(
+            [&] {
+                times.output += openvpn.readAll();
+                return times.output.contains("Initialization Sequence Completed");
+            },
+            30000))
+        return false;
+    times.connect = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    openvpn.terminate();
+    openvpn.waitForFinished(30000);
+    times.stop = timer.nsecsElapsed() / 1e6;
+    return true;
 }
 
 } // namespace BenchSupport

@@ -127,27 +127,15 @@ int main(int argc, char *argv[])
             bareFile.write(bareConfig);
             bareFile.close();
         }
-        QProcess openvpn;
-        openvpn.setProcessChannelMode(QProcess::MergedChannels);
-        QByteArray output;
-        timer.restart();
-        openvpn.start(appDir + QStringLiteral("/openvpn/bin/openvpn"),
-                      {QStringLiteral("--config"), barePath});
-        if (!waitFor(
-                [&] {
-                    output += openvpn.readAll();
-                    return output.contains("Initialization Sequence Completed");
-                },
-                30000)) {
+        BenchSupport::BareTimes bare;
+        if (!BenchSupport::timeBareOpenVpn(appDir + QStringLiteral("/openvpn/bin/openvpn"),
+                                           barePath, bare)) {
             std::fprintf(stderr, "bench_openvpnconnect: bare openvpn did not connect\n%s\n",
-                         output.constData());
+                         bare.output.constData());
             return 1;
         }
-        bareStart.push_back(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        openvpn.terminate();
-        openvpn.waitForFinished(30000);
-        bareStop.push_back(timer.nsecsElapsed() / 1e6);
+        bareStart.push_back(bare.connect);
+        bareStop.push_back(bare.stop);
         QThread::msleep(200);
     }
 

@@ -143,25 +143,14 @@ int main(int argc, char *argv[])
         }
         QThread::msleep(200);
 
-        QProcess openvpn;
-        openvpn.setProcessChannelMode(QProcess::MergedChannels);
-        QByteArray output;
-        timer.restart();
-        openvpn.start(appDir + QStringLiteral("/openvpn/bin/openvpn"),
-                      {QStringLiteral("--config"), barePath});
-        if (!waitFor(
-                [&] {
-                    output += openvpn.readAll();
-                    return output.contains("Initialization Sequence Completed");
-                },
-                30000)) {
+        BenchSupport::BareTimes bare;
+        if (!BenchSupport::timeBareOpenVpn(appDir + QStringLiteral("/openvpn/bin/openvpn"),
+                                           barePath, bare)) {
             std::fprintf(stderr, "bench_vpncore: bare openvpn did not connect\n%s\n",
-                         output.constData());
+                         bare.output.constData());
             return 1;
         }
-        bareConnect.push_back(timer.nsecsElapsed() / 1e6);
-        openvpn.terminate();
-        openvpn.waitForFinished(30000);
+        bareConnect.push_back(bare.connect);
         QThread::msleep(200);
     }
 
