@@ -1,5 +1,7 @@
 #include "OpenVpnConfigCheck.h"
 
+#include "ConfigText.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -103,27 +105,15 @@ QString lineError(int line, const QString &reason)
 
 bool OpenVpnConfigCheck::check(const QByteArray &config, quint16 managementPort, QString *error)
 {
-    if (config.contains('\0')) {
-        *error = QStringLiteral("configuration contains a NUL byte");
-        return false;
-    }
     static const QRegularExpression name(QStringLiteral("^[a-z][a-z0-9-]*$"));
     static const QRegularExpression blockStart(QStringLiteral("^<([a-z0-9-]+)>$"));
-    const QList<QByteArray> lines = config.split('\n');
+    QList<QByteArray> lines;
+    if (!ConfigText::splitLines(config, &lines, error))
+        return false;
     QString openBlock;
     for (int i = 0; i < lines.size(); ++i) {
         const int number = i + 1;
-        QByteArray raw = lines.at(i);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        for (const char c : qAsConst(raw)) {
-            const unsigned char u = static_cast<unsigned char>(c);
-            if ((u < 0x20 && u != '\t') || u == 0x7f) {
-                *error = lineError(number, QStringLiteral("control character"));
-                return false;
-            }
-        }
-        const QString line = QString::fromUtf8(raw);
+        const QString line = QString::fromUtf8(lines.at(i));
         if (!openBlock.isEmpty()) {
             // openvpn ends an inline block at the first line that begins with its end tag.
             if (line.startsWith(QStringLiteral("</%1>").arg(openBlock))) {

@@ -1,5 +1,7 @@
 #include "WireGuardConfigCheck.h"
 
+#include "ConfigText.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -13,30 +15,18 @@ bool WireGuardConfigCheck::check(const QByteArray &config, QString *error)
                                         QStringLiteral("allowedips"), QStringLiteral("endpoint"),
                                         QStringLiteral("persistentkeepalive")};
     static const QRegularExpression entry(QStringLiteral("^([A-Za-z]+)\\s*=(.*)$"));
-    if (config.contains('\0')) {
-        *error = QStringLiteral("configuration contains a NUL byte");
-        return false;
-    }
     enum class Section
     {
         None,
         Interface,
         Peer
     } section = Section::None;
-    const QList<QByteArray> lines = config.split('\n');
+    QList<QByteArray> lines;
+    if (!ConfigText::splitLines(config, &lines, error))
+        return false;
     for (int i = 0; i < lines.size(); ++i) {
         const int number = i + 1;
-        QByteArray raw = lines.at(i);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        for (const char c : qAsConst(raw)) {
-            const unsigned char u = static_cast<unsigned char>(c);
-            if ((u < 0x20 && u != '\t') || u == 0x7f) {
-                *error = QStringLiteral("line %1: control character").arg(number);
-                return false;
-            }
-        }
-        const QString line = QString::fromUtf8(raw).trimmed();
+        const QString line = QString::fromUtf8(lines.at(i)).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.compare(QLatin1String("[Interface]"), Qt::CaseInsensitive) == 0) {
