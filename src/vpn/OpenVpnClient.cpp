@@ -109,21 +109,9 @@ bool OpenVpnClient::start()
     m_sigTermTimer.stop();
     m_lastError.clear();
     stop();
-    if (m_connectionData.vpnServerIp.isEmpty()) {
-        m_lastError = tr("OpenVPN server is empty!");
-        qCritical().noquote().nospace() << objectName() << ": " << m_lastError;
-        setConnectionState(ConnectionState::Error, m_lastError, false);
+    m_lastError = refuseStart(tr("OpenVPN server is empty!"), QStringLiteral("OpenVPN executable"));
+    if (!m_lastError.isEmpty())
         return false;
-    }
-    if (!QFile::exists(execPath())) {
-        m_lastError = QStringLiteral("OpenVPN executable '%1' does not exists").arg(execPath());
-        qCritical().noquote().nospace()
-            << objectName() << ": "
-            << QStringLiteral("OpenVPN executable '%1' does not exists")
-                   .arg(Utils::platformExecutable(executableBaseName(), false));
-        setConnectionState(ConnectionState::Error, m_lastError, false);
-        return false;
-    }
     if (networkProtocol() == NetworkProtocol::Stealth)
         m_stunnel->start(m_connectionData.vpnServerIp);
     else

@@ -3,6 +3,7 @@
 #include "Utils.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryFile>
 #include <QtDebug>
 
@@ -219,3 +220,18 @@ QString VpnClient::networkToolFileNamePath()
 }
 
 void VpnClient::startIpv6SupportService() {}
+
+QString VpnClient::refuseStart(const QString &emptyServerText, const QString &programLabel)
+{
+    QString reason;
+    if (m_connectionData.vpnServerIp.isEmpty())
+        reason = emptyServerText;
+    else if (!QFile::exists(execPath()))
+        reason = QStringLiteral("%1 '%2' does not exists")
+                     .arg(programLabel, Utils::platformExecutable(executableBaseName(), false));
+    if (reason.isEmpty())
+        return reason;
+    qCritical().noquote().nospace() << objectName() << ": " << reason;
+    setConnectionState(ConnectionState::Error, reason, false);
+    return reason;
+}

@@ -77,6 +77,10 @@ public slots:
 
 protected:
     void deleteConfigFile();
+    // Why the client cannot start, reported as the Error state and logged: no server
+    // address (emptyServerText), or its program missing (named by programLabel and the
+    // program's file name). Empty when it can start.
+    QString refuseStart(const QString &emptyServerText, const QString &programLabel);
 
     QString m_executableBaseName;
     ConnectionData m_connectionData;

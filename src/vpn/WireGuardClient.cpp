@@ -163,20 +163,9 @@ bool WireGuardClient::start()
     m_lastError.clear();
     m_interfaceName.clear();
     stop();
-    if (m_connectionData.vpnServerIp.isEmpty()) {
-        m_lastError = tr("Server name is empty!");
-        qCritical().noquote().nospace() << objectName() << ": " << m_lastError;
-        setConnectionState(ConnectionState::Error, m_lastError, false);
+    m_lastError = refuseStart(tr("Server name is empty!"), QStringLiteral("Executable"));
+    if (!m_lastError.isEmpty())
         return false;
-    }
-    if (!QFile::exists(execPath())) {
-        m_lastError = QStringLiteral("Executable '%1' does not exists").arg(execPath());
-        qCritical().noquote().nospace()
-            << objectName() << ": "
-            << QStringLiteral("Executable '%1' does not exists").arg(executableBaseName());
-        setConnectionState(ConnectionState::Error, m_lastError, false);
-        return false;
-    }
     startUp();
     return true;
 }

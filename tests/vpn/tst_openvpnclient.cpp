@@ -73,6 +73,7 @@ private slots:
     void programFinished_data();
     void programFinished();
     void emptyServerIsAnError();
+    void missingProgramIsAnError();
 
 private:
     std::unique_ptr<ServiceController> m_controller;
@@ -385,6 +386,26 @@ void TestOpenVpnClient::emptyServerIsAnError()
     QVERIFY(!client.start());
     QCOMPARE(states.last().at(0).value<ConnectionState::Id>(), ConnectionState::Error);
     QCOMPARE(client.lastError(), QStringLiteral("OpenVPN server is empty!"));
+}
+
+// A missing program is an error whose text names the program, never its full path (the
+// VPN core logs the text).
+void TestOpenVpnClient::missingProgramIsAnError()
+{
+    class ClientWithoutProgram : public OpenVpnClient
+    {
+    public:
+        QString execPath() const override { return QStringLiteral("/nonexistent/openvpn"); }
+    };
+    ClientWithoutProgram client;
+    client.setConnectionData(record(NetworkProtocol::OpenVpnUdp));
+    QSignalSpy states(&client, &VpnClient::connectionStateChanged);
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "OpenVpnClient: OpenVPN executable 'openvpn' does not exists");
+    QVERIFY(!client.start());
+    QCOMPARE(states.last().at(0).value<ConnectionState::Id>(), ConnectionState::Error);
+    QCOMPARE(client.lastError(), QStringLiteral("OpenVPN executable 'openvpn' does not exists"));
+    QVERIFY(!states.last().at(1).toString().contains(QLatin1Char('/')));
 }
 
 QTEST_MAIN(TestOpenVpnClient)
