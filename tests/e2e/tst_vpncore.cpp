@@ -58,8 +58,8 @@ private slots:
     void connectAndDisconnect();
     void serverChangeWhileConnected();
     void automaticPortScan();
-    void noOpenPort();
-    void cancelDuringPortScan();
+    void portScanWithoutAnswer_data();
+    void portScanWithoutAnswer();
     void bestServerByPing();
     void crashesAndKillSwitch();
 
@@ -70,8 +70,6 @@ private:
     QByteArray resolvConf() const { return readFile(m_lab->clientResolvConfPath()); }
     bool reaches(const QString &address);
     void choose(NetworkProtocol::Value protocol, quint16 port);
-    // Starts a connection with the automatic TCP port to the address that never answers.
-    void scanSilentServer();
     int clientOpenVpnProcesses();
     bool killClientOpenVpn();
 
@@ -353,26 +351,18 @@ void TestVpnCoreEndToEnd::automaticPortScan()
     QCOMPARE(m_core->vpnClient()->connectionData().port, quint16(1194));
 }
 
-void TestVpnCoreEndToEnd::noOpenPort()
+// A scan of an address that never answers ends in Disconnected, by its 20 s limit or by
+// the user's cancel, without touching the kill switch or the resolver.
+void TestVpnCoreEndToEnd::portScanWithoutAnswer_data()
 {
-    GeneralSettings::instance()->setNetworkProtocol(NetworkProtocol::OpenVpnTcp);
-    GeneralSettings::instance()->setTcpPortIndex(0);
-    const QByteArray before = resolvConf();
-    m_core->setVpnServerIp(m_lab->value(QStringLiteral("SILENT_IP")),
-                           QStringLiteral("Germany, Hamburg"), QStringLiteral("DE"));
-    m_core->connectToVpn();
-    QCOMPARE(m_core->connectionState(), ConnectionState::Preparing);
-    // The scan gives up after its 20 s limit.
-    QTRY_COMPARE_WITH_TIMEOUT(m_core->vpnConnectionInfo()->vpnConnectionErrorText(),
-                              QStringLiteral("There are no ports for this connection"), 30000);
-    QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);
-    QVERIFY(!m_core->vpnClient());
-    QVERIFY(!killSwitchTablePresent());
-    QCOMPARE(resolvConf(), before);
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("no open port") << false;
+    QTest::newRow("cancelled during the scan") << true;
 }
 
-void TestVpnCoreEndToEnd::cancelDuringPortScan()
+void TestVpnCoreEndToEnd::portScanWithoutAnswer()
 {
+    QFETCH(bool, cancel);
     GeneralSettings::instance()->setNetworkProtocol(NetworkProtocol::OpenVpnTcp);
     GeneralSettings::instance()->setTcpPortIndex(0);
     const QByteArray before = resolvConf();
@@ -380,11 +370,17 @@ void TestVpnCoreEndToEnd::cancelDuringPortScan()
                            QStringLiteral("Germany, Hamburg"), QStringLiteral("DE"));
     m_core->connectToVpn();
     QCOMPARE(m_core->connectionState(), ConnectionState::Preparing);
-    QTest::qWait(500);
-    m_core->disconnectFromVpn();
-    QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);
-    QTest::qWait(2000);
-    QCOMPARE(m_states, (QList<int>{ConnectionState::Preparing, ConnectionState::Disconnected}));
+    if (cancel) {
+        QTest::qWait(500);
+        m_core->disconnectFromVpn();
+        QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);
+        QTest::qWait(2000);
+        QCOMPARE(m_states, (QList<int>{ConnectionState::Preparing, ConnectionState::Disconnected}));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_core->vpnConnectionInfo()->vpnConnectionErrorText(),
+                                  QStringLiteral("There are no ports for this connection"), 30000);
+        QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);
+    }
     QVERIFY(!m_core->vpnClient());
     QVERIFY(!killSwitchTablePresent());
     QCOMPARE(resolvConf(), before);
