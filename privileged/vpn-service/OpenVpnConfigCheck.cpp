@@ -171,8 +171,8 @@ bool splitWords(const QByteArray &line, QList<QByteArray> *words, QString *reaso
 // otherwise start a comment. Words never hold quotes or backslashes (splitWords).
 QByteArray writtenWord(const QByteArray &word)
 {
-    const bool quote = word.contains(' ') || word.contains('\t') || word.startsWith('#') ||
-                       word.startsWith(';');
+    const bool quote =
+        word.contains(' ') || word.contains('\t') || word.startsWith('#') || word.startsWith(';');
     return quote ? '"' + word + '"' : word;
 }
 
@@ -221,7 +221,8 @@ bool OpenVpnConfigCheck::check(const QByteArray &config, quint16 managementPort,
         const int number = i + 1;
         const QByteArray &line = lines.at(i);
         if (line.size() > maxLineLength) {
-            *error = lineError(number, QStringLiteral("line longer than %1 bytes").arg(maxLineLength));
+            *error =
+                lineError(number, QStringLiteral("line longer than %1 bytes").arg(maxLineLength));
             return false;
         }
         if (!openBlock.isEmpty()) {
@@ -302,7 +303,8 @@ bool OpenVpnConfigCheck::check(const QByteArray &config, quint16 managementPort,
         for (int w = 1; w < words.size(); ++w)
             written += ' ' + writtenWord(words.at(w));
         if (written.size() > maxLineLength) {
-            *error = lineError(number, QStringLiteral("line longer than %1 bytes").arg(maxLineLength));
+            *error =
+                lineError(number, QStringLiteral("line longer than %1 bytes").arg(maxLineLength));
             return false;
         }
         out += written + '\n';

@@ -62,7 +62,8 @@ int ProcessManager::start(const ProgramPolicy::Launch &launch, uid_t owner, bool
     auto *stopTimer = new QTimer(process);
     stopTimer->setSingleShot(true);
     stopTimer->setInterval(stopTimeoutMs);
-    Run run{m_nextId++, owner, counted, launch.tag, process, stopTimer, launch.privateFiles, false, 0};
+    Run run{m_nextId++,          owner, counted, launch.tag, process, stopTimer,
+            launch.privateFiles, false, 0};
     m_runs.append(run);
 
     connect(stopTimer, &QTimer::timeout, process, [this, process]() {

@@ -76,7 +76,11 @@ void ServiceServer::shutdown()
 QString ServiceServer::connectionKey(const QHostAddress &local, quint16 localPort,
                                      const QHostAddress &peer, quint16 peerPort)
 {
-    return QStringLiteral("%1 %2 %3 %4").arg(local.toString()).arg(localPort).arg(peer.toString()).arg(peerPort);
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(local.toString())
+        .arg(localPort)
+        .arg(peer.toString())
+        .arg(peerPort);
 }
 
 int ServiceServer::connectionsOf(uid_t uid) const
@@ -209,8 +213,8 @@ void ServiceServer::handleCommand(QWebSocket *client, const QString &text, uid_t
         if ((command.type() == ServiceCommand::Type::Kill
                  ? m_processes.kill(command.tag(), peerUid)
                  : m_processes.stop(command.tag(), peerUid)) == 0)
-            qInfo().noquote().nospace() << objectName() << ": No '" << command.tag()
-                                        << "' of user " << peerUid << " runs";
+            qInfo().noquote().nospace()
+                << objectName() << ": No '" << command.tag() << "' of user " << peerUid << " runs";
         return;
     case ServiceCommand::Type::Invalid:
         if (command.isStartRequest())

@@ -13,8 +13,19 @@ if bind:
     s.bind((bind, 0))
     out('bound', s.getsockname()[1])
 s.connect(('127.0.0.1', port))
+pending = b''
+def input_lines():
+    # Unbuffered: select() must see every line that is not yet handled.
+    global pending
+    data = os.read(0, 65536)
+    if not data:
+        return None
+    pending += data
+    *lines, pending = pending.split(b'\n')
+    return [line.decode() for line in lines]
 if wait:
-    sys.stdin.readline()
+    while input_lines() == []:
+        pass
 s.sendall(b'GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n'
           b'Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n')
 buf = b''
@@ -44,15 +55,15 @@ def frame(text):
 while True:
     r, _, _ = select.select([s, sys.stdin], [], [])
     if sys.stdin in r:
-        line = sys.stdin.readline()
-        if not line:
+        lines = input_lines()
+        if lines is None:
             sys.exit(0)
-        line = line.rstrip('\n')
-        if line == '@listen':
-            l = socket.socket(); l.bind(('127.0.0.1', 0)); l.listen(1); listeners.append(l)
-            out('listening', l.getsockname()[1])
-        else:
-            s.sendall(frame(line))
+        for line in lines:
+            if line == '@listen':
+                l = socket.socket(); l.bind(('127.0.0.1', 0)); l.listen(1); listeners.append(l)
+                out('listening', l.getsockname()[1])
+            else:
+                s.sendall(frame(line))
     if s in r:
         d = s.recv(65536)
         if not d:

@@ -439,47 +439,24 @@ void TestVpnService::refusesHostileCommands_data()
     QTest::newRow("openvpn config is a link") << "ovpn-link" << ovpnOk << "openvpn";
     QTest::newRow("openvpn config missing") << "" << ovpnOk << "openvpn";
 
-    const QStringList forbidden{"up /tmp/x.sh",
-                                "down /tmp/x.sh",
-                                "route-up /tmp/x.sh",
-                                "route-pre-down /tmp/x",
-                                "ipchange /tmp/x",
-                                "tls-verify /tmp/x",
-                                "learn-address /tmp/x",
-                                "plugin /tmp/x.so",
-                                "log /tmp/x.log",
-                                "log-append /tmp/x.log",
-                                "status /tmp/x",
-                                "writepid /tmp/x",
-                                "script-security 2",
-                                "management 127.0.0.1 1",
-                                "management 0.0.0.0 61973",
-                                "auth-user-pass /etc/shadow",
-                                "config /tmp/other.ovpn",
-                                "ca /etc/ssl/private/x",
-                                "setenv X y",
-                                "--up /tmp/x.sh",
-                                "  up /tmp/x.sh",
-                                "\"up\" /tmp/x.sh",
-                                "<up>\n/tmp/x\n</up>",
-                                "<connection>\nremote a\n</connection>",
-                                "<ca>\nx\n</ca> up /tmp/x",
-                                "<ca>\nnever closed",
-                                "daemon",
-                                "cd /tmp",
-                                "chroot /tmp",
-                                "dev-node /tmp/x",
-                                // Hidden behind an end tag that openvpn reads and a simple
-                                // reader would not: after a blank, after a tab, and after
-                                // 255 bytes (openvpn reads lines in pieces of 255 bytes).
-                                "<ca>\nx\n </ca>\nplugin /tmp/x.so\n<ca>\nx\n</ca>",
-                                "<ca>\nx\n\t</ca>\nplugin /tmp/x.so\n<ca>\nx\n</ca>",
-                                "<ca>\nx\n" + QString(255, 'A') +
-                                    "</ca>\nplugin /tmp/x.so\n<ca>\nx\n</ca>",
-                                "<ca>\nx\n </ca>\nlog /tmp/x.log\n<ca>\nx\n</ca>",
-                                "<ca>\nx\n\t</ca>\nlog /tmp/x.log\n<ca>\nx\n</ca>",
-                                "<ca>\nx\n" + QString(255, ' ') +
-                                    "</ca>\nlog /tmp/x.log\n<ca>\nx\n</ca>"};
+    const QStringList forbidden{
+        "up /tmp/x.sh", "down /tmp/x.sh", "route-up /tmp/x.sh", "route-pre-down /tmp/x",
+        "ipchange /tmp/x", "tls-verify /tmp/x", "learn-address /tmp/x", "plugin /tmp/x.so",
+        "log /tmp/x.log", "log-append /tmp/x.log", "status /tmp/x", "writepid /tmp/x",
+        "script-security 2", "management 127.0.0.1 1", "management 0.0.0.0 61973",
+        "auth-user-pass /etc/shadow", "config /tmp/other.ovpn", "ca /etc/ssl/private/x",
+        "setenv X y", "--up /tmp/x.sh", "  up /tmp/x.sh", "\"up\" /tmp/x.sh", "<up>\n/tmp/x\n</up>",
+        "<connection>\nremote a\n</connection>", "<ca>\nx\n</ca> up /tmp/x", "<ca>\nnever closed",
+        "daemon", "cd /tmp", "chroot /tmp", "dev-node /tmp/x",
+        // Hidden behind an end tag that openvpn reads and a simple
+        // reader would not: after a blank, after a tab, and after
+        // 255 bytes (openvpn reads lines in pieces of 255 bytes).
+        "<ca>\nx\n </ca>\nplugin /tmp/x.so\n<ca>\nx\n</ca>",
+        "<ca>\nx\n\t</ca>\nplugin /tmp/x.so\n<ca>\nx\n</ca>",
+        "<ca>\nx\n" + QString(255, 'A') + "</ca>\nplugin /tmp/x.so\n<ca>\nx\n</ca>",
+        "<ca>\nx\n </ca>\nlog /tmp/x.log\n<ca>\nx\n</ca>",
+        "<ca>\nx\n\t</ca>\nlog /tmp/x.log\n<ca>\nx\n</ca>",
+        "<ca>\nx\n" + QString(255, ' ') + "</ca>\nlog /tmp/x.log\n<ca>\nx\n</ca>"};
     for (const QString &line : forbidden)
         QTest::newRow(qPrintable(QStringLiteral("openvpn directive ") + line.simplified()))
             << QStringLiteral("ovpn-with:") + line << ovpnOk << "openvpn";
@@ -626,10 +603,10 @@ void TestVpnService::openVpnGetsCheckedPrivateCopy()
             .arg(base)
             .toUtf8()));
     QVERIFY(writeFile(base + "/client.ovpn", ovpnConfig()));
-    m_client->send(expand(
-        QStringLiteral("start: \"@APP@/openvpn/bin/openvpn\" \"--config\" \"@BASE@/client.ovpn\" "
-                       "\"--management\" \"127.0.0.1\" \"@MPORT@\" \"--management-query-passwords\" "
-                       "\"--management-client\" \"--log-append\" \"@DATA@/openvpn-service.log\"")));
+    m_client->send(expand(QStringLiteral(
+        "start: \"@APP@/openvpn/bin/openvpn\" \"--config\" \"@BASE@/client.ovpn\" "
+        "\"--management\" \"127.0.0.1\" \"@MPORT@\" \"--management-query-passwords\" "
+        "\"--management-client\" \"--log-append\" \"@DATA@/openvpn-service.log\"")));
     QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 2, 5000);
     QCOMPARE(m_client->lines.at(1), QStringLiteral("finished:1,0,openvpn\n"));
     const QStringList args = QString::fromUtf8(readFile(base + "/args")).split('|');
@@ -728,10 +705,9 @@ void TestVpnService::endsProgramsWhenStopping()
 void TestVpnService::limitsRunningPrograms()
 {
     QVERIFY(m_service->writeProgram(QStringLiteral("dns"), "#!/bin/sh\nexec sleep 30\n"));
-    QVERIFY(m_service->writeProgram(QStringLiteral("killswitch"),
-                                    QStringLiteral("#!/bin/sh\necho \"killswitch $*\" >> '%1'\n")
-                                        .arg(ranFile())
-                                        .toUtf8()));
+    QVERIFY(m_service->writeProgram(
+        QStringLiteral("killswitch"),
+        QStringLiteral("#!/bin/sh\necho \"killswitch $*\" >> '%1'\n").arg(ranFile()).toUtf8()));
     const QString command = QStringLiteral("start: \"%1\" \"vpn\" \"/etc/resolv.conf@10.0.0.1,\"")
                                 .arg(m_service->programPath("dns"));
     // One user's share of the program slots: eight.
@@ -793,11 +769,12 @@ void TestVpnService::managementPortMustBeListening()
     // whoever takes it first.
     const quint16 port = m_management->serverPort();
     m_management->close();
-    m_client->send(expand(start).replace("@MPORT@", QString::number(port)));
+    m_client->send(expand(QString(start).replace("@MPORT@", QString::number(port))));
     QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 1, 5000);
     QCOMPARE(m_client->lines.at(0), QStringLiteral("started:0,1,openvpn\n"));
-    QVERIFY(m_service->log().contains(
-        QStringLiteral("management port %1 is not listened on by user 0").arg(port)));
+    QVERIFY2(m_service->log().contains(
+                 QStringLiteral("management port %1 is not listened on by user 0").arg(port)),
+             qPrintable(m_service->log()));
     QVERIFY(QDir(m_service->dataDir() + "/private").isEmpty());
     QVERIFY(!QFile::exists(ranFile()));
     // Listening again, on the port of the command line.
@@ -846,12 +823,15 @@ void TestVpnService::twoUsers()
     QVERIFY(m_client->open(m_service->url()));
 
     const QString base = m_service->baseDir();
-    QVERIFY(m_service->writeProgram(
-        QStringLiteral("openvpn"),
-        QStringLiteral("#!/bin/sh\necho openvpn >> '%1'\nexec sleep 30\n").arg(ranFile()).toUtf8()));
+    QVERIFY(
+        m_service->writeProgram(QStringLiteral("openvpn"),
+                                QStringLiteral("#!/bin/sh\necho openvpn >> '%1'\nexec sleep 30\n")
+                                    .arg(ranFile())
+                                    .toUtf8()));
     for (const QString &tag : {QStringLiteral("killswitch"), QStringLiteral("dns")})
         QVERIFY(m_service->writeProgram(
-            tag, QStringLiteral("#!/bin/sh\necho \"%1 $1\" >> '%2'\n").arg(tag, ranFile()).toUtf8()));
+            tag,
+            QStringLiteral("#!/bin/sh\necho \"%1 $1\" >> '%2'\n").arg(tag, ranFile()).toUtf8()));
     const auto ranLines = [&](const QString &prefix) {
         return QString::fromUtf8(readFile(ranFile())).split('\n').filter(prefix).size();
     };
@@ -888,10 +868,10 @@ void TestVpnService::twoUsers()
     // B points openvpn at A's management port: refused, only B hears of it, nothing runs.
     userB.send(stealA);
     QTRY_COMPARE_WITH_TIMEOUT(userB.lines(), QStringList{"started:0,1,openvpn\n"}, 5000);
-    QVERIFY(m_service->log().contains(
-        QStringLiteral("management port %1 is not listened on by user %2")
-            .arg(portA)
-            .arg(users.uid(1))));
+    QVERIFY(
+        m_service->log().contains(QStringLiteral("management port %1 is not listened on by user %2")
+                                      .arg(portA)
+                                      .arg(users.uid(1))));
     QCOMPARE(ranLines("openvpn"), 0);
 
     // A's own openvpn runs; its lines go to A alone.
@@ -902,9 +882,9 @@ void TestVpnService::twoUsers()
     // B can neither stop nor kill it.
     userB.send(QStringLiteral("stop: <openvpn>"));
     userB.send(QStringLiteral("start: <kill openvpn>"));
-    QTRY_COMPARE(m_service->log().count(
-                     QStringLiteral("No 'openvpn' of user %1 runs").arg(users.uid(1))),
-                 2);
+    QTRY_COMPARE(
+        m_service->log().count(QStringLiteral("No 'openvpn' of user %1 runs").arg(users.uid(1))),
+        2);
     QTest::qWait(300);
     QCOMPARE(userA.lines().size(), 1);
 

@@ -10,8 +10,8 @@
 #include "WireGuardConfigCheck.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -289,8 +289,8 @@ void TestVpnServiceChecks::listenerTable_data()
     QTest::newRow("127.0.0.2 is not reached") << header + otherAddress << false << true << "";
     QTest::newRow("a connection is no listener") << header + connected << false << true << "";
     QTest::newRow("two listeners") << header + loopback + any << false << true << "1000,1001";
-    QTest::newRow("other port")
-        << header + QByteArray(loopback).replace(":F0F5", ":F0F6") << false << true << "";
+    QTest::newRow("other port") << header + QByteArray(loopback).replace(":F0F5", ":F0F6") << false
+                                << true << "";
     QTest::newRow("IPv6 any") << header + any6 << true << true << "1004";
     QTest::newRow("IPv6 mapped loopback") << header + mapped6 << true << true << "1005";
     QTest::newRow("IPv6 ::1 is not reached") << header + loopback6 << true << true << "";
@@ -410,7 +410,8 @@ void TestVpnServiceChecks::openVpnBlocksAndLines_data()
     QTest::newRow("directive after 255 bytes of an argument")
         << "verb 3" + blanks + "plugin /home/user/evil.so\n"
         << "line 1: line longer than 254 bytes";
-    QTest::newRow("line of 254 bytes") << "verb 3" + QByteArray(248, ' ') + "\n" << "";
+    QTest::newRow("line of 254 bytes") << "verb 3" + QByteArray(248, ' ') + "\n"
+                                       << "";
     QTest::newRow("text after an end tag")
         << QByteArray("<ca>\nx\n</ca>plugin /home/user/evil.so\n")
         << "line 3: text after the end of a block";
@@ -419,26 +420,26 @@ void TestVpnServiceChecks::openVpnBlocksAndLines_data()
         << "line 2: character not allowed in a block";
     QTest::newRow("other end tag inside a block")
         << QByteArray("<ca>\n</cert>\n</ca>\n") << "line 2: character not allowed in a block";
-    QTest::newRow("text after a start tag") << QByteArray("<ca> x\nx\n</ca>\n")
-                                            << "line 1: text after the start of a block";
-    QTest::newRow("non-ASCII in a block") << QByteArray("<ca>\n\xc3\xa9\n</ca>\n")
-                                          << "line 2: character not allowed in a block";
-    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfplugin /x.so\n")
-                                     << "line 1: character outside printable ASCII";
+    QTest::newRow("text after a start tag")
+        << QByteArray("<ca> x\nx\n</ca>\n") << "line 1: text after the start of a block";
+    QTest::newRow("non-ASCII in a block")
+        << QByteArray("<ca>\n\xc3\xa9\n</ca>\n") << "line 2: character not allowed in a block";
+    QTest::newRow("byte order mark")
+        << QByteArray("\xef\xbb\xbfplugin /x.so\n") << "line 1: character outside printable ASCII";
     QTest::newRow("backslash") << QByteArray("dev tun\\ x\n") << "line 1: backslash";
     QTest::newRow("open quote") << QByteArray("remote \"a b\n") << "line 1: no closing quote";
-    QTest::newRow("quote inside a word") << QByteArray("remote a\"b\n")
-                                         << "line 1: quote inside a word";
-    QTest::newRow("text after a quote") << QByteArray("remote \"a\"b\n")
-                                        << "line 1: text right after a closing quote";
+    QTest::newRow("quote inside a word")
+        << QByteArray("remote a\"b\n") << "line 1: quote inside a word";
+    QTest::newRow("text after a quote")
+        << QByteArray("remote \"a\"b\n") << "line 1: text right after a closing quote";
     QTest::newRow("empty quotes") << QByteArray("remote \"\"\n") << "line 1: empty word";
-    QTest::newRow("quoted directive") << QByteArray("\"plugin\" /x.so\n")
-                                      << "line 1: directive not allowed";
+    QTest::newRow("quoted directive")
+        << QByteArray("\"plugin\" /x.so\n") << "line 1: directive not allowed";
     QTest::newRow("quoted block start") << QByteArray("\"<ca>\"\nx\n</ca>\n") << "";
     QTest::newRow("comment hides the rest") << QByteArray("verb 3 #plugin /x.so\n") << "";
     QTest::newRow("inline key") << QByteArray("tls-auth [inline] 1\n") << "";
-    QTest::newRow("key from a file") << QByteArray("ca /etc/ssl/x\n")
-                                     << "line 1: keys and certificates must be inline";
+    QTest::newRow("key from a file")
+        << QByteArray("ca /etc/ssl/x\n") << "line 1: keys and certificates must be inline";
 }
 
 void TestVpnServiceChecks::openVpnBlocksAndLines()
@@ -472,8 +473,7 @@ void TestVpnServiceChecks::realOpenVpnSeesOnlyCheckedText_data()
         << start + QByteArray(255, 'A') + "</ca>\nplugin @CANARY@.so\n" + tail << false;
     QTest::newRow("log after 255 bytes of filler")
         << start + QByteArray(255, 'A') + "</ca>\nlog @CANARY@\n" + tail << false;
-    QTest::newRow("log in a comment") << start + "</ca>\nverb 3 #\nverb 3 ;log @CANARY@\n"
-                                      << true;
+    QTest::newRow("log in a comment") << start + "</ca>\nverb 3 #\nverb 3 ;log @CANARY@\n" << true;
 }
 
 void TestVpnServiceChecks::realOpenVpnSeesOnlyCheckedText()
