@@ -80,7 +80,7 @@ int ProcessManager::start(const ProgramPolicy::Launch &launch, uid_t owner, bool
     connect(process, &QProcess::readyRead, this, [this, process]() { onOutput(process); });
 
     qInfo().noquote().nospace() << objectName() << ": Starting '" << launch.tag << "' (run "
-                                << run.id << ", user " << owner << ")";
+                                << run.id << ") for user " << owner;
     process->start(launch.program, launch.arguments, QIODevice::ReadOnly);
     return run.id;
 }
@@ -181,7 +181,7 @@ int ProcessManager::signalRuns(const QString &tag, uid_t requester, int signalNu
         if (run.tag != tag || (requester != 0 && run.owner != requester))
             continue;
         qInfo().noquote().nospace() << objectName() << ": " << verb << " '" << tag << "' (run "
-                                    << run.id << ", user " << run.owner << ")";
+                                    << run.id << ") of user " << run.owner;
         signalRun(run, signalNumber);
         ++count;
     }

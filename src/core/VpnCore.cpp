@@ -363,9 +363,12 @@ void VpnCore::onProtectionFailed(const QString &error)
         return;
     }
     // A tunnel without the protection the user asked for is not the connection asked for:
-    // it ends with the error, as any failed connection does.
-    if (m_vpnClient)
+    // it ends with the error, as any failed connection does. The client is ended quietly;
+    // the next attempt creates a new one.
+    if (m_vpnClient) {
+        disconnect(m_vpnClient, nullptr, this, nullptr);
         m_vpnClient->stop();
+    }
     onVpnConnectionStateChanged(ConnectionState::Error, error, true, error);
 }
 
