@@ -1,11 +1,14 @@
 #include "ServiceServer.h"
 
 #include "PeerCredentials.h"
+#include "SecurePath.h"
 #include "ServiceCommand.h"
 
+#include <cstdio>
 #include <unistd.h>
 
 #include <QDebug>
+#include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
@@ -36,6 +39,7 @@ ServiceServer::ServiceServer(const ServiceConfig &config, QObject *parent)
             });
     connect(&m_processes, &ProcessManager::statusLine, this, &ServiceServer::sendToUser);
     connect(&m_processes, &ProcessManager::runEnded, this, &ServiceServer::onRunEnded);
+    loadProtection();
 }
 
 ServiceServer::~ServiceServer()
@@ -294,6 +298,7 @@ void ServiceServer::startProgram(QWebSocket *client, const ProgramPolicy::Launch
         protection->inForce = true;
         protection->owner = peerUid;
         ++protection->generation;
+        saveProtection();
     }
     m_protectionRuns.insert(id, ProtectionRun{protection, lifts, protection->generation});
 }
@@ -309,6 +314,7 @@ void ServiceServer::onRunEnded(int id, int code)
     if (run.lifts && code == 0 && run.generation == run.protection->generation &&
         run.protection->inForce) {
         run.protection->inForce = false;
+        saveProtection();
         qInfo().noquote().nospace() << objectName() << ": The " << run.protection->name
                                     << " of user " << run.protection->owner << " is lifted";
     }
@@ -320,4 +326,58 @@ void ServiceServer::sendToUser(const QString &line, uid_t uid)
         if (it.value() == uid)
             it.key()->sendTextMessage(line);
     }
+}
+
+QString ServiceServer::protectionFile() const
+{
+    return m_config.privateFolder() + QStringLiteral("/protection");
+}
+
+void ServiceServer::loadProtection()
+{
+    QByteArray data;
+    uid_t fileOwner = 0;
+    QString error;
+    if (!SecurePath::readFile(protectionFile(), 4096, &data, &fileOwner, &error) ||
+        fileOwner != ::geteuid())
+        return;
+    // Lines "killswitch UID" and "dns UID" for what is in force.
+    for (const QByteArray &line : data.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        bool ok = false;
+        const uint owner = words.value(1).toUInt(&ok);
+        if (words.size() != 2 || !ok)
+            continue;
+        Protection *protection = words.at(0) == "killswitch" ? &m_killSwitch
+                                 : words.at(0) == "dns"      ? &m_dns
+                                                             : nullptr;
+        if (!protection)
+            continue;
+        protection->inForce = true;
+        protection->owner = uid_t(owner);
+        qInfo().noquote().nospace()
+            << objectName() << ": The " << protection->name << " is in force for user " << owner;
+    }
+}
+
+void ServiceServer::saveProtection() const
+{
+    QByteArray data;
+    if (m_killSwitch.inForce)
+        data += "killswitch " + QByteArray::number(m_killSwitch.owner) + '\n';
+    if (m_dns.inForce)
+        data += "dns " + QByteArray::number(m_dns.owner) + '\n';
+    const QString file = protectionFile();
+    if (data.isEmpty()) {
+        ::unlink(QFile::encodeName(file).constData());
+        return;
+    }
+    const QString temporary = file + QStringLiteral(".new");
+    ::unlink(QFile::encodeName(temporary).constData());
+    QString error;
+    if (!SecurePath::writeNewFile(temporary, data, &error) ||
+        ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) !=
+            0)
+        qWarning().noquote().nospace()
+            << objectName() << ": Cannot keep the protection owners: " << error;
 }

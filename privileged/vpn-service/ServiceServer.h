@@ -72,6 +72,11 @@ private:
     void handleCommand(QWebSocket *client, const QString &text, uid_t peerUid);
     void startProgram(QWebSocket *client, const ProgramPolicy::Launch &launch, uid_t peerUid);
     void sendToUser(const QString &line, uid_t uid);
+    // Who has the kill switch and the system DNS in force survives a restart of the
+    // service: kept in the private folder.
+    QString protectionFile() const;
+    void loadProtection();
+    void saveProtection() const;
     void refuse(QWebSocket *client, const QString &tag, const QString &reason, int status);
     int connectionsOf(uid_t uid) const;
     static QString connectionKey(const QHostAddress &local, quint16 localPort,

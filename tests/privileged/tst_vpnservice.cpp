@@ -970,6 +970,19 @@ void TestVpnService::twoUsers()
     const QRegularExpression finishedOpenVpn(QStringLiteral("^finished:[0-9]+,[0-9]+,openvpn"));
     QTRY_COMPARE_WITH_TIMEOUT(userA.lines().filter(finishedOpenVpn).size(), 8, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(userB.lines().filter(finishedOpenVpn).size(), 1, 5000);
+
+    // Who has the kill switch in force outlives a restart of the service.
+    userA.send(ks + "\"enable\" \"all\" \"10.1.2.3\" \"\"");
+    QTRY_COMPARE_WITH_TIMEOUT(userA.lines().filter(finishedKillSwitch).size(), 4, 5000);
+    delete m_client;
+    m_client = nullptr;
+    QVERIFY(m_service->start(0, {QStringLiteral("--allowed-users"), a + "," + b}));
+    QVERIFY(m_service->log().contains(
+        QStringLiteral("The kill switch is in force for user %1").arg(users.uid(0))));
+    UserClient laterB(b, m_service->port());
+    QTRY_VERIFY_WITH_TIMEOUT(laterB.output.contains("connected"), 10000);
+    laterB.send(ks + "\"disable\" \"all\"");
+    QTRY_COMPARE_WITH_TIMEOUT(laterB.lines(), QStringList{"started:0,1,killswitch\n"}, 5000);
 }
 
 void TestVpnService::preparesDataFolders()
