@@ -33,8 +33,10 @@ public:
     bool open(const QString &url)
     {
         QSignalSpy connected(&m_socket, &QWebSocket::connected);
+        QSignalSpy closed(&m_socket, &QWebSocket::disconnected);
         m_socket.open(QUrl(url));
-        return connected.wait(5000) || !connected.isEmpty();
+        (void)QTest::qWaitFor([&]() { return !connected.isEmpty() || !closed.isEmpty(); }, 5000);
+        return !connected.isEmpty();
     }
 
     void send(const QString &text) { m_socket.sendTextMessage(text); }
@@ -560,6 +562,14 @@ void TestVpnService::refusesBrowserOrigin()
     LineClient browser(QStringLiteral("http://evil.example"));
     QVERIFY(!browser.open(m_service->url()));
     QTRY_VERIFY(m_service->log().contains("Refused handshake with an Origin header"));
+    // Refused handshakes leave no slot taken: more of them than the user's share, then
+    // the client still gets in.
+    for (int i = 0; i < 4; ++i) {
+        LineClient again(QStringLiteral("http://evil.example"));
+        QVERIFY(!again.open(m_service->url()));
+    }
+    LineClient client;
+    QVERIFY(client.open(m_service->url()));
 }
 
 void TestVpnService::checksPeerUser()
