@@ -103,14 +103,6 @@ int ServiceServer::connectionsOf(uid_t uid) const
 
 void ServiceServer::onTcpConnection()
 {
-    // A handshake the WebSocket server refused may leave no disconnection behind: its
-    // socket is simply gone, and so is its slot.
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it.value().socket.isNull())
-            it = m_pending.erase(it);
-        else
-            ++it;
-    }
     while (QTcpSocket *socket = m_tcpServer.nextPendingConnection()) {
         uid_t uid = 0;
         const QHostAddress peer = socket->peerAddress();
