@@ -410,13 +410,10 @@ bool ResolverSwitch::restore(const QList<QHostAddress> &userServers)
         m_messages << QStringLiteral("previous name resolution restored");
         return removeState();
     }
-    if (!userServers.isEmpty()) {
-        m_messages << QStringLiteral("no saved state; writing the given servers");
-        QByteArray content;
-        for (const QHostAddress &server : userServers)
-            content += "nameserver " + server.toString().toLatin1() + '\n';
-        return replaceFile(m_resolvConfPath, content, 0644);
-    }
+    // Nothing saved: nothing of ours is in force, and the given servers are no reason to
+    // overwrite a configuration that nobody could restore afterwards.
+    if (!userServers.isEmpty())
+        m_messages << QStringLiteral("no saved state; the given servers are not written");
     // Nothing saved. A file of ours left behind can only go back to the system's default.
     QFile file(m_resolvConfPath);
     if (file.open(QIODevice::ReadOnly) && file.read(marker().size()) == marker()) {

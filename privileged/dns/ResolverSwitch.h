@@ -24,8 +24,8 @@ public:
 
     // Results: true on success; error() explains a failure.
     bool switchToServers(const QList<QHostAddress> &servers);
-    // Puts back the saved state. Without a data file, user servers (if any) are written;
-    // otherwise a file we generated is replaced by the system's default when one is known.
+    // Puts back the saved state. Without a data file the user servers are not written; a
+    // file we generated is replaced by the system's default when one is known.
     bool restore(const QList<QHostAddress> &userServers);
 
     QString error() const { return m_error; }

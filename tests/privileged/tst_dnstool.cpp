@@ -247,6 +247,15 @@ void tst_DnsTool::noServersLeavesResolutionAlone()
     QVERIFY(result.output.contains(QStringLiteral("left unchanged")));
     QCOMPARE(describeResolvConf(), original);
     QVERIFY(!QFileInfo::exists(hostPath(kDataFile)));
+
+    // "user" with servers but nothing saved: nothing to go back to, so nothing changes
+    // (overwriting would lose the original for good).
+    const ProcessResult user =
+        tool({QStringLiteral("user"), QStringLiteral("/etc/resolv.conf@192.0.2.99")});
+    QVERIFY2(user.exitCode == 0, qPrintable(user.output));
+    QVERIFY(user.output.contains(QStringLiteral("not written")));
+    QCOMPARE(describeResolvConf(), original);
+    QVERIFY(!QFileInfo::exists(hostPath(kDataFile)));
 }
 
 void tst_DnsTool::hostileArguments_data()
