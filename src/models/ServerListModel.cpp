@@ -94,12 +94,12 @@ bool ServerListModel::removeRows(int row, int count, const QModelIndex &parent)
     return true;
 }
 
-void ServerListModel::insertServers(int row, const Servers &servers)
+void ServerListModel::insertServers(int row, const Servers &servers, const QVector<int> &indexes)
 {
     if (servers.isEmpty())
         return;
     beginInsertRows(QModelIndex(), row, row + servers.size() - 1);
-    m_rows.insert(row, servers);
+    m_rows.insert(row, servers, indexes);
     endInsertRows();
 }
 
@@ -341,7 +341,7 @@ bool ServerListModel::changeExpansion(const QString &serverId, bool expand, int 
                     .arg(serverId));
         return false;
     case ServerListRows::Expansion::Insert:
-        insertServers(change.row + 1, change.members);
+        insertServers(change.row + 1, change.members, change.indexes);
         return true;
     case ServerListRows::Expansion::Remove:
         removeRows(change.row + 1, change.members.size());

@@ -111,7 +111,7 @@ private:
     void emitSignals();
     // Expands or collapses one header; false when nothing changed.
     bool changeExpansion(const QString &serverId, bool expand, int hint);
-    void insertServers(int row, const Servers &servers);
+    void insertServers(int row, const Servers &servers, const QVector<int> &indexes = {});
     // One change notice over every row: a view re-reads the rows it shows.
     void notifyUpdateModelData();
     Servers recentServers() const;

@@ -60,13 +60,15 @@ void ServerListRows::takeTopLevelRows()
     m_topLevelRows = rows();
 }
 
-void ServerListRows::insert(int row, const Servers &servers)
+void ServerListRows::insert(int row, const Servers &servers, const QVector<int> &allIndexes)
 {
     row = std::clamp(row, 0, int(m_rows.size()));
+    const bool known = allIndexes.size() == servers.size();
     QVector<Entry> entries;
     entries.reserve(servers.size());
-    for (const Server &server : servers) {
-        entries.append({server, searchText(server)});
+    for (int i = 0; i < servers.size(); ++i) {
+        const Server &server = servers.at(i);
+        entries.append({server, known ? m_allTexts.at(allIndexes.at(i)) : searchText(server)});
         countRow(entries.last(), 1);
     }
     m_rows.insert(row, entries.size(), Entry());
@@ -154,17 +156,19 @@ ServerListRows::prepareExpansion(const QString &id, bool expand,
 
     if (code == favoritesKey) {
         m_favoritesExpanded = expand;
-        for (const Server &server : qAsConst(m_allServers)) {
-            if (server.favorite())
-                result.members.append(server);
+        for (int i = 0; i < m_allServers.size(); ++i) {
+            if (m_allServers.at(i).favorite()) {
+                result.members.append(m_allServers.at(i));
+                result.indexes.append(i);
+            }
         }
     } else if (code == recentKey) {
         m_recentExpanded = expand;
         result.members = recentServers();
     } else {
-        const QVector<int> indexes = m_allByCountry.value(code.toLower());
-        result.members.reserve(indexes.size());
-        for (int index : indexes)
+        result.indexes = m_allByCountry.value(code.toLower());
+        result.members.reserve(result.indexes.size());
+        for (int index : qAsConst(result.indexes))
             result.members.append(m_allServers.at(index));
     }
     if (result.members.isEmpty())

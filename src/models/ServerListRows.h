@@ -11,6 +11,24 @@
 #include <QVector>
 #include <functional>
 
+// One displayed row: the server and the lower-case texts a search looks at.
+struct ServerListRowSearchText
+{
+    QString countryName;
+    QString city;
+    QString name;
+    QString code;
+};
+struct ServerListRowEntry
+{
+    Server server;
+    ServerListRowSearchText text;
+};
+// Every member is relocatable: inserting and removing rows in the middle of thousands of
+// rows then moves memory instead of assigning each row.
+Q_DECLARE_TYPEINFO(ServerListRowSearchText, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(ServerListRowEntry, Q_MOVABLE_TYPE);
+
 class ServerListRows
 {
 public:
@@ -37,6 +55,8 @@ public:
         Outcome outcome = NothingToDo;
         int row = -1;
         Servers members;
+        // Where the members stand in the all-servers list, when they come from it.
+        QVector<int> indexes;
     };
 
     static const QString favoritesKey; // "*1"
@@ -68,7 +88,9 @@ public:
     // Takes the displayed rows as the top-level rows.
     void takeTopLevelRows();
 
-    void insert(int row, const Servers &servers);
+    // Inserts servers before row; allIndexes, when given, are their places in the
+    // all-servers list (their search texts are known already).
+    void insert(int row, const Servers &servers, const QVector<int> &allIndexes = {});
     void remove(int row, int count);
 
     // The first displayed row with the id, searching from hint on and then from the top
@@ -100,19 +122,8 @@ public:
     static void applyFavorites(Servers &list, const QStringList &favorites);
 
 private:
-    // The lower-case texts a search looks at.
-    struct SearchText
-    {
-        QString countryName;
-        QString city;
-        QString name;
-        QString code;
-    };
-    struct Entry
-    {
-        Server server;
-        SearchText text;
-    };
+    using SearchText = ServerListRowSearchText;
+    using Entry = ServerListRowEntry;
 
     static SearchText searchText(const Server &server);
     static bool matches(const SearchText &text, const QString &lowerPhrase);
