@@ -122,6 +122,13 @@ void Theme::readBrandingSettings(const QString &fileName)
         return;
     }
     settings.beginGroup(mainGroup);
+    if (settings.childKeys().isEmpty()) {
+        settings.endGroup();
+        logWarning(QString("Theme file '%1' has no group \"Main\", built-in values are used")
+                       .arg(fileName));
+        initializePropertiesMap();
+        return;
+    }
     const QString version =
         settings.value(QStringLiteral("version"), QStringLiteral("0")).toString();
     Q_UNUSED(version)
