@@ -1,0 +1,230 @@
+#include "ScreenshotRenderer.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+#include <QtDebug>
+#include <QtMath>
+
+namespace {
+
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_warnings.append(message);
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+const int mainWindowHeight = 812;
+
+} // namespace
+
+ScreenshotRenderer::ScreenshotRenderer(const QDir &outputDir, QObject *parent)
+    : QObject(parent), m_outputDir(outputDir)
+{
+    setObjectName(QStringLiteral("ScreenshotRenderer"));
+    if (!g_previousHandler)
+        g_previousHandler = qInstallMessageHandler(collectWarnings);
+}
+
+QList<ScreenshotRenderer::Page> ScreenshotRenderer::readPages(const QString &path, bool *ok)
+{
+    *ok = true;
+    QList<Page> pages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning().noquote() << "ScreenshotRenderer: Can't read the page list" << path;
+        *ok = false;
+        return pages;
+    }
+    QTextStream in(&file);
+    const QStringList knownWidths = {QStringLiteral("slim"), QStringLiteral("wide")};
+    const QStringList knownModes = {QStringLiteral("light"), QStringLiteral("dark")};
+    while (!in.atEnd()) {
+        const QString line = in.readLine().simplified();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char(' '));
+        Page page;
+        bool valid = fields.size() == 4 || fields.size() == 5;
+        if (valid) {
+            page.name = fields.at(0);
+            page.source = QUrl(fields.at(1));
+            page.widths = fields.at(2).split(QLatin1Char(','));
+            page.modes = fields.at(3).split(QLatin1Char(','));
+            page.contentHeight = fields.size() == 5 && fields.at(4) == QLatin1String("content");
+            valid = page.source.isValid() && !page.name.contains(QLatin1Char('/')) &&
+                    (fields.size() == 4 || page.contentHeight ||
+                     fields.at(4) == QLatin1String("window"));
+            for (const QString &width : page.widths)
+                valid = valid && knownWidths.contains(width);
+            for (const QString &mode : page.modes)
+                valid = valid && knownModes.contains(mode);
+        }
+        if (!valid) {
+            qWarning().noquote() << "ScreenshotRenderer: Can't read the page line" << line;
+            *ok = false;
+            continue;
+        }
+        pages.append(page);
+    }
+    return pages;
+}
+
+QSize ScreenshotRenderer::windowSize(const QString &width)
+{
+    return QSize(width == QLatin1String("wide") ? 1440 : 540, mainWindowHeight);
+}
+
+QStringList ScreenshotRenderer::render(const Page &page)
+{
+    QStringList written;
+    for (const QString &width : page.widths)
+        for (const QString &mode : page.modes) {
+            const QString file = renderVariant(page, width, mode);
+            if (!file.isEmpty())
+                written.append(file);
+        }
+    return written;
+}
+
+QStringList ScreenshotRenderer::warnings() const
+{
+    return g_warnings;
+}
+
+QString ScreenshotRenderer::pageName() const
+{
+    return m_pageName;
+}
+
+bool ScreenshotRenderer::wide() const
+{
+    return m_wide;
+}
+
+bool ScreenshotRenderer::darkMode() const
+{
+    return m_darkMode;
+}
+
+QStringList ScreenshotRenderer::files(const QString &folder, const QString &pattern) const
+{
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+QString ScreenshotRenderer::renderVariant(const Page &page, const QString &width,
+                                          const QString &mode)
+{
+    m_pageName = page.name;
+    m_wide = width == QLatin1String("wide");
+    m_darkMode = mode == QLatin1String("dark");
+    emit variantChanged();
+
+    // A fresh engine per picture: nothing of one variant leaks into the next.
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("screenshot"), this);
+    QQmlComponent component(&engine, page.source);
+    QObject *root = component.create();
+    if (!root) {
+        for (const QQmlError &error : component.errors())
+            g_warnings.append(error.toString());
+        qWarning().noquote() << objectName() + QLatin1String(": Can't create page") << page.name;
+        return QString();
+    }
+
+    // A page may be a whole window (the main window of a look) or an item shown in one.
+    const QSize size = windowSize(width);
+    QScopedPointer<QQuickView> view;
+    QQuickWindow *window = qobject_cast<QQuickWindow *>(root);
+    if (!window) {
+        auto *item = qobject_cast<QQuickItem *>(root);
+        if (!item) {
+            qWarning().noquote() << objectName() + QLatin1String(": Not an item:") << page.name;
+            delete root;
+            return QString();
+        }
+        view.reset(new QQuickView(&engine, nullptr));
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setContent(page.source, &component, item);
+        window = view.data();
+    }
+    window->resize(size);
+    window->setColor(m_darkMode ? QColor(QStringLiteral("#133054")) : QColor(Qt::white));
+    window->show();
+
+    bool ready = waitUntilReady(window, root);
+    auto *item = qobject_cast<QQuickItem *>(root);
+    if (ready && page.contentHeight && item) {
+        // The page's own height is known once it is laid out at its width; the window
+        // is shown again at that height (a window resized while shown is not redrawn on
+        // every X server).
+        const int height = qMax(size.height(), qCeil(item->implicitHeight()));
+        window->hide();
+        window->resize(size.width(), height);
+        window->show();
+        ready = waitUntilReady(window, root);
+    }
+
+    QString file;
+    if (ready) {
+        const QImage image = window->grabWindow();
+        file = m_outputDir.filePath(QStringLiteral("%1-%2-%3.png").arg(page.name, width, mode));
+        if (image.isNull() || !image.save(file)) {
+            qWarning().noquote() << objectName() + QLatin1String(": Can't save") << file;
+            file.clear();
+        }
+    } else {
+        qWarning().noquote() << objectName() + QLatin1String(": Page not ready in time:")
+                             << page.name << width << mode;
+    }
+    window->hide();
+    if (!view)
+        delete root;
+    return file;
+}
+
+bool ScreenshotRenderer::waitUntilReady(QQuickWindow *window, QObject *root)
+{
+    // Ready when the page says so (a property "screenshotReady", for pages that load or
+    // animate) or, without that property, once it is exposed and has drawn two frames.
+    int frames = 0;
+    QEventLoop loop;
+    const QMetaObject::Connection counter =
+        connect(window, &QQuickWindow::frameSwapped, &loop, [&frames, &loop] {
+            ++frames;
+            loop.quit();
+        });
+    QTimer tick;
+    tick.setInterval(50);
+    connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
+    tick.start();
+    QElapsedTimer timer;
+    timer.start();
+    const bool asks = root->property("screenshotReady").isValid();
+    bool ready = false;
+    while (!ready && timer.elapsed() < 15000) {
+        const bool pageReady = !asks || root->property("screenshotReady").toBool();
+        ready = window->isExposed() && pageReady && frames >= 2;
+        if (!ready) {
+            window->requestUpdate();
+            loop.exec();
+        }
+    }
+    disconnect(counter);
+    return ready;
+}

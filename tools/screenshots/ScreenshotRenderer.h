@@ -1,0 +1,67 @@
+// Renders QML pages into PNG files, one per page, width (slim or wide) and mode (light or
+// dark), for looking at the interface without clicking through it. Each page is a QML file
+// listed in a page list; while it renders, the page reads its variant from the context
+// property "screenshot" (this object).
+#pragma once
+
+#include <QDir>
+#include <QObject>
+#include <QSize>
+#include <QStringList>
+#include <QUrl>
+
+class QQuickWindow;
+
+class ScreenshotRenderer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString pageName READ pageName NOTIFY variantChanged)
+    Q_PROPERTY(bool wide READ wide NOTIFY variantChanged)
+    Q_PROPERTY(bool darkMode READ darkMode NOTIFY variantChanged)
+
+public:
+    // One line of the page list: "NAME SOURCE WIDTHS MODES [HEIGHT]", where WIDTHS is
+    // "slim", "wide" or both joined by a comma, MODES likewise "light" and "dark", and
+    // HEIGHT is "window" (the main window's height, the default) or "content" (the
+    // height the page asks for).
+    struct Page
+    {
+        QString name;
+        QUrl source;
+        QStringList widths;
+        QStringList modes;
+        bool contentHeight = false;
+    };
+
+    explicit ScreenshotRenderer(const QDir &outputDir, QObject *parent = nullptr);
+
+    // Reads a page list; lines starting with '#' and empty lines are skipped. A line that
+    // does not parse is logged and skipped, and makes *ok false.
+    static QList<Page> readPages(const QString &path, bool *ok);
+    // The window size of a width: slim 540x812, wide 1440x812.
+    static QSize windowSize(const QString &width);
+
+    // Renders every variant of the page; returns the files written.
+    QStringList render(const Page &page);
+    // QML warnings seen so far (the renderer fails on any).
+    QStringList warnings() const;
+
+    QString pageName() const;
+    bool wide() const;
+    bool darkMode() const;
+
+    // The file names in a resource or file folder matching a wildcard pattern, sorted.
+    Q_INVOKABLE QStringList files(const QString &folder, const QString &pattern) const;
+
+signals:
+    void variantChanged();
+
+private:
+    QString renderVariant(const Page &page, const QString &width, const QString &mode);
+    bool waitUntilReady(QQuickWindow *window, QObject *root);
+
+    QDir m_outputDir;
+    QString m_pageName;
+    bool m_wide = false;
+    bool m_darkMode = false;
+};
