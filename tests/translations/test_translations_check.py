@@ -92,6 +92,15 @@ class CheckWithLupdate(unittest.TestCase):
             self.assertEqual(check(), 1)
             write_source("Quit")
             self.assertEqual(check(), 0)
+            # QML texts count too, under src/qml and under qml/.
+            for folder in (os.path.join(root, "src", "qml"), os.path.join(root, "qml")):
+                os.makedirs(folder)
+                qml = os.path.join(folder, "Login.qml")
+                with open(qml, "w") as f:
+                    f.write('import QtQuick 2.15\nItem { property string t: qsTr("Log in") }\n')
+                self.assertEqual(check(), 1)
+                os.unlink(qml)
+                self.assertEqual(check(), 0)
             with open(ts_file) as f:
                 self.assertIn("Выход", f.read())  # the check leaves the file alone
             os.unlink(ts_file)
