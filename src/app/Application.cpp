@@ -2,7 +2,7 @@
 
 #include "BuildConfig.h"
 #include "app/LogListModel.h"
-#include "app/QmlTypes.h"
+#include "app/QmlBridge.h"
 #include "app/SingleInstance.h"
 #include "app/base/Env.h"
 #include "app/base/Logger.h"
@@ -42,8 +42,7 @@ Application::~Application()
 
 void Application::registerQmlComponentsAndTypes(bool classic)
 {
-    Q_UNUSED(classic)
-    QmlTypes::registerRecordTypes();
+    QmlBridge::registerQmlComponentsAndTypes(classic);
 }
 
 void Application::printSystemInfo()

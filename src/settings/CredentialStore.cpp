@@ -1,10 +1,43 @@
 #include "settings/CredentialStore.h"
 
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QWaitCondition>
 #include <QtDebug>
 #include <qt5keychain/keychain.h>
+
+#include <memory>
+
+namespace {
+// What one job reports; shared by the waiting caller and the worker thread, so that a job
+// that answers after the caller gave up writes into memory that still exists.
+struct Outcome
+{
+    QMutex mutex;
+    QWaitCondition done;
+    bool finished = false;
+    QKeychain::Error error = QKeychain::OtherError;
+    QString errorText;
+    QString text;
+};
+
+// An object living in the shared worker thread. The thread is never stopped: it ends with
+// the process, so that a job that never answers cannot hold up the program's end.
+QObject *worker()
+{
+    static QObject *object = [] {
+        auto *thread = new QThread;
+        thread->setObjectName(QStringLiteral("CredentialStore"));
+        auto *context = new QObject;
+        context->moveToThread(thread);
+        thread->start();
+        return context;
+    }();
+    return object;
+}
+} // namespace
 
 CredentialStore::CredentialStore(const QString &service, QObject *parent)
     : QObject(parent), m_service(service)
@@ -34,60 +67,64 @@ CredentialStore::Result CredentialStore::run(Operation operation, const QString 
     if (!m_available)
         return Result::Unavailable;
 
-    QKeychain::Job *job = nullptr;
-    switch (operation) {
-    case Operation::Read:
-        job = new QKeychain::ReadPasswordJob(m_service);
-        break;
-    case Operation::Write: {
-        auto *writeJob = new QKeychain::WritePasswordJob(m_service);
-        writeJob->setTextData(input);
-        job = writeJob;
-        break;
-    }
-    case Operation::Remove:
-        job = new QKeychain::DeletePasswordJob(m_service);
-        break;
-    }
-    // The job deletes itself once it has finished, also when it finishes after a time-out.
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
+    auto outcome = std::make_shared<Outcome>();
+    const QString service = m_service;
+    QMetaObject::invokeMethod(
+        worker(),
+        [service, operation, key, input, outcome] {
+            QKeychain::Job *job = nullptr;
+            switch (operation) {
+            case Operation::Read:
+                job = new QKeychain::ReadPasswordJob(service);
+                break;
+            case Operation::Write: {
+                auto *writeJob = new QKeychain::WritePasswordJob(service);
+                writeJob->setTextData(input);
+                job = writeJob;
+                break;
+            }
+            case Operation::Remove:
+                job = new QKeychain::DeletePasswordJob(service);
+                break;
+            }
+            // The job deletes itself once it has finished, also after the caller gave up.
+            job->setAutoDelete(true);
+            job->setInsecureFallback(false);
+            job->setKey(key);
+            QObject::connect(job, &QKeychain::Job::finished, [outcome](QKeychain::Job *done) {
+                QMutexLocker lock(&outcome->mutex);
+                outcome->finished = true;
+                outcome->error = done->error();
+                outcome->errorText = done->errorString();
+                if (outcome->error == QKeychain::NoError)
+                    if (auto *readJob = qobject_cast<QKeychain::ReadPasswordJob *>(done))
+                        outcome->text = readJob->textData();
+                outcome->done.wakeAll();
+            });
+            job->start();
+        },
+        Qt::QueuedConnection);
 
-    bool finished = false;
-    QKeychain::Error error = QKeychain::OtherError;
-    QString errorText;
-    QEventLoop loop;
-    QPointer<QEventLoop> guard(&loop);
-    connect(job, &QKeychain::Job::finished, &loop, [&, guard](QKeychain::Job *done) {
-        if (!guard)
-            return;
-        finished = true;
-        error = done->error();
-        errorText = done->errorString();
-        if (error == QKeychain::NoError && output)
-            *output = static_cast<QKeychain::ReadPasswordJob *>(done)->textData();
-        loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (!finished) {
-        disconnect(job, nullptr, &loop, nullptr);
+    QMutexLocker lock(&outcome->mutex);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!outcome->finished && outcome->done.wait(&outcome->mutex, deadline)) {
+    }
+    if (!outcome->finished) {
         m_available = false;
         qWarning().noquote().nospace()
             << objectName() << ": "
             << "The secret store did not answer within " << timeoutMs << " ms";
         return Result::Unavailable;
     }
-    if (error == QKeychain::NoError)
+    if (outcome->error == QKeychain::NoError) {
+        if (output)
+            *output = outcome->text;
         return Result::Ok;
-    if (error == QKeychain::EntryNotFound)
+    }
+    if (outcome->error == QKeychain::EntryNotFound)
         return Result::NotFound;
     m_available = false;
     qWarning().noquote().nospace() << objectName() << ": "
-                                   << "The secret store is not available: " << errorText;
+                                   << "The secret store is not available: " << outcome->errorText;
     return Result::Unavailable;
 }

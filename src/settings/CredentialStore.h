@@ -2,6 +2,12 @@
 // waits for the store's answer, at most `timeoutMs`; a store that does not answer, or
 // answers with an error other than "not found", counts as unavailable for the rest of the
 // object's life, so that callers fall back without waiting again.
+//
+// The store's jobs run in one worker thread that every store object shares and that lives
+// as long as the process (the secret-store library binds its connection to the thread
+// that first used it); the calling thread waits on a condition and runs no events of its
+// own meanwhile. So no queued signal, timer or network reply of the caller's thread can run
+// in the middle of a call (the settings file's open group, for one, stays the caller's).
 #pragma once
 
 #include <QObject>

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 using namespace SettingsTestSupport;
 
 namespace {
@@ -125,6 +127,67 @@ private slots:
         QString value;
         QCOMPARE(storedPassword(value), CredentialStore::Result::NotFound);
         QVERIFY(settings.empty());
+    }
+
+    // While the secret store is asked, no other event of the program may run: a queued
+    // server choice or recent-server list would otherwise write its keys while the group
+    // "Settings" is open, that is under "Settings/Settings".
+    void secretStoreCallsRunNoOtherEvents_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("save") << QStringLiteral("save");
+        QTest::newRow("logout") << QStringLiteral("logout");
+        QTest::newRow("read at start") << QStringLiteral("read");
+        QTest::newRow("move to the store at start") << QStringLiteral("move");
+    }
+
+    void secretStoreCallsRunNoOtherEvents()
+    {
+        QFETCH(QString, operation);
+        SimpleCrypt cipher(BuildConfig::settingsCipherKey);
+        std::unique_ptr<GeneralSettings> settings;
+        if (operation == QLatin1String("read")) {
+            {
+                GeneralSettings first;
+                first.setPassword(QStringLiteral("pw"));
+                first.saveGeneralSettings();
+            }
+            QCOMPARE(readKey("passwordInSecretStore").toBool(), true);
+        } else if (operation == QLatin1String("move")) {
+            writeKeys({{"password", cipher.encryptToString(QStringLiteral("old password"))}});
+            QTest::ignoreMessage(QtInfoMsg, "Settings: The password moved to the secret store");
+        } else {
+            settings = std::make_unique<GeneralSettings>();
+            settings->setUserName(QStringLiteral("user"));
+            settings->setPassword(QStringLiteral("pw"));
+            if (operation == QLatin1String("logout"))
+                settings->saveGeneralSettings();
+        }
+
+        bool calling = false;
+        bool ran = false;
+        bool ranDuringCall = false;
+        QTimer::singleShot(0, this, [&] {
+            ran = true;
+            ranDuringCall = calling;
+            if (settings)
+                settings->saveFavorite(QStringLiteral("de"), true);
+        });
+        calling = true;
+        if (operation == QLatin1String("save"))
+            settings->saveGeneralSettings();
+        else if (operation == QLatin1String("logout"))
+            settings->resetAuthData();
+        else
+            settings = std::make_unique<GeneralSettings>();
+        calling = false;
+
+        QTRY_VERIFY(ran);
+        if (operation == QLatin1String("save") || operation == QLatin1String("logout")) {
+            QVERIFY2(!hasKey("Settings/favorites"), "favourites written under Settings/Settings");
+            QCOMPARE(readKey("favorites").toStringList(), QStringList{QStringLiteral("de")});
+        }
+        QVERIFY2(!ranDuringCall, "an event ran while the secret store was asked");
     }
 
     void storeLostThePassword()

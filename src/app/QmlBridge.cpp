@@ -1,0 +1,106 @@
+#include "app/QmlBridge.h"
+
+#include "api/Account.h"
+#include "app/QmlTypes.h"
+#include "core/records/SpeedInfo.h"
+#include "servers/Location.h"
+#include "servers/LocationPool.h"
+#include "settings/StartMinimized.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QWindow>
+#include <QtDebug>
+#include <QtQml>
+
+QmlBridge::QmlBridge(QQmlApplicationEngine *engine, QObject *parent)
+    : QObject(parent), m_engine(engine)
+{
+    setObjectName(QStringLiteral("QmlBridge"));
+}
+
+const QStringList &QmlBridge::lookControlNames()
+{
+    static const QStringList names{
+        QStringLiteral("AToolTip"),           QStringLiteral("ATextField"),
+        QStringLiteral("ATabButton"),         QStringLiteral("ASwitch"),
+        QStringLiteral("ASpinBox"),           QStringLiteral("ASmallGreyLabel"),
+        QStringLiteral("ASectionHeader"),     QStringLiteral("ARadioButton"),
+        QStringLiteral("AMouseAreaHandler"),  QStringLiteral("ALabel"),
+        QStringLiteral("AInputField"),        QStringLiteral("AGreyLabel"),
+        QStringLiteral("AExtendedMouseArea"), QStringLiteral("AContextMenu"),
+        QStringLiteral("AComboBox"),          QStringLiteral("AButton"),
+        QStringLiteral("ABrightLabel")};
+    return names;
+}
+
+void QmlBridge::registerQmlComponentsAndTypes(bool classic)
+{
+    qmlRegisterType<Location>("Location", 1, 0, "Location");
+    qmlRegisterType<LocationPool>("LocationPool", 1, 0, "LocationPool");
+    qmlRegisterType<SpeedInfo>("SpeedInfo", 1, 0, "SpeedInfo");
+    qmlRegisterType<Account>("Account", 1, 0, "Account");
+    QmlTypes::registerRecordTypes();
+    qmlRegisterUncreatableMetaObject(StartMinimized::staticMetaObject, "VpnQmlTypes", 1, 0,
+                                     "StartMinimized", QStringLiteral("Error: only enums"));
+
+    const QString folder =
+        classic ? QStringLiteral("classic/controls") : QStringLiteral("modern/n.controls");
+    for (const QString &name : lookControlNames()) {
+        const QByteArray module = name.toUtf8();
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/%1/%2.qml").arg(folder, name)),
+                        module.constData(), 1, 0, module.constData());
+    }
+}
+
+void QmlBridge::setContextProperties(const ContextObjects &objects, bool classic)
+{
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("dnsProxy"), objects.dnsProxy);
+    context->setContextProperty(QStringLiteral("env"), objects.env);
+    context->setContextProperty(QStringLiteral("internetChecker"), objects.internetChecker);
+    context->setContextProperty(QStringLiteral("languageSettings"), objects.languageSettings);
+    context->setContextProperty(QStringLiteral("logListModel"), objects.logListModel);
+    context->setContextProperty(QStringLiteral("logger"), objects.logger);
+    context->setContextProperty(QStringLiteral("modernUiSettings"), objects.modernUiSettings);
+    context->setContextProperty(QStringLiteral("networkApi"), objects.networkApi);
+    context->setContextProperty(QStringLiteral("qmlApp"), objects.qmlApp);
+    context->setContextProperty(QStringLiteral("settings"), objects.settings);
+    context->setContextProperty(QStringLiteral("sysInfo"), objects.sysInfo);
+    context->setContextProperty(QStringLiteral("tcpComboBoxListModel"),
+                                objects.tcpComboBoxListModel);
+    context->setContextProperty(QStringLiteral("splitTunnelingListModel"),
+                                objects.splitTunnelingListModel);
+    context->setContextProperty(QStringLiteral("theme"), objects.theme);
+    context->setContextProperty(QStringLiteral("uiUtils"), objects.uiUtils);
+    context->setContextProperty(QStringLiteral("vpnCore"), objects.vpnCore);
+    context->setContextProperty(classic ? QStringLiteral("uiStyle") : QStringLiteral("nStyle"),
+                                objects.theme);
+}
+
+QWindow *QmlBridge::mainWindow() const
+{
+    const QList<QObject *> roots = m_engine->rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QWindow *>(roots.first());
+}
+
+bool QmlBridge::invokeMethodInQml(const QString &method, QObject *object,
+                                  const QVariant &argument) const
+{
+    QObject *target = object ? object : mainWindow();
+    if (!target) {
+        qCritical().noquote().nospace() << objectName() << ": Cannot get parent window";
+        return false;
+    }
+    const QByteArray name = method.toUtf8();
+    const bool invoked =
+        argument.isValid()
+            ? QMetaObject::invokeMethod(target, name.constData(), Qt::AutoConnection,
+                                        Q_ARG(QVariant, argument))
+            : QMetaObject::invokeMethod(target, name.constData(), Qt::AutoConnection);
+    if (!invoked) {
+        qCritical().noquote().nospace()
+            << objectName() << ": " << QStringLiteral("Cannot invoke method '%1'").arg(method);
+    }
+    return invoked;
+}
