@@ -69,7 +69,8 @@ snapshot() {
 
 # 1. Build and lint.
 started=$SECONDS
-deb=$(bash "$root/scripts/package.sh" "$build_dir" | tail -n 1)
+# The detached debug symbols are not part of what is tested here.
+deb=$(DEB_BUILD_OPTIONS=noddebs bash "$root/scripts/package.sh" "$build_dir" | tail -n 1)
 [[ -f "$deb" ]] || { echo "FAIL: no package built"; exit 1; }
 echo "built $(basename "$deb"): $(du -k "$deb" | cut -f1) KiB in $((SECONDS - started)) s"
 dpkg-deb -f "$deb" Depends | sed 's/^/  Depends: /'
@@ -90,7 +91,7 @@ fi
 
 # 3. Owners and modes.
 expect() { # path type owner:group mode
-    local path=$1 type=$2 owner=$3 mode=$4 actual
+    local path=$1 type=$2 owner=${3:-} mode=${4:-} actual
     if [[ "$type" == link ]]; then
         [[ -L "$path" ]] || { fail "$path is not a symbolic link"; return; }
         return
@@ -155,8 +156,12 @@ command -v appstreamcli >/dev/null && [[ -n "$metainfo" ]] &&
 
 # 5. The probe, from the installed application folder, on a virtual display with a tray.
 install -m 0755 "$probe" "$appdir/package-probe"
+install -d -m 0700 "$work/runtime" "$work/home"
 version=$(dpkg-query -W -f='${Version}' "$pkg")
-if ! VARNEL_SERVICE_COMMAND=$exec_start VARNEL_PACKAGE_VERSION=$version \
+# A home of its own: nothing the probe writes stays on the machine.
+if ! VARNEL_SERVICE_COMMAND=$exec_start VARNEL_PACKAGE_VERSION=$version HOME=$work/home \
+    XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/runtime \
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
         trayer --edge top --align right --widthtype request --height 32 --SetDockType true &
         tray=$!
@@ -172,7 +177,7 @@ rm -f "$appdir/package-probe"
 dpkg -L "$pkg" >"$work/files"
 dpkg --purge "$pkg" >"$work/dpkg-purge" 2>&1 || { cat "$work/dpkg-purge"; fail "dpkg --purge failed"; }
 while IFS= read -r path; do
-    [[ -d "$path" && ! -L "$path" ]] && continue
+    [[ -d "$path" ]] && continue # folders shared with other packages (also /lib -> usr/lib)
     [[ -e "$path" || -L "$path" ]] && fail "left after purge: $path"
 done <"$work/files"
 for path in "$appdir" "/etc/$pkg" "$datadir" "$wants" \
