@@ -14,6 +14,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if (($# == 0)) || [[ "$1" == -D* ]]; then
     bash "$root/scripts/setup.sh"
     build_dir=$root/build-deb
+    # Debian's compiler and linker flags with every hardening feature (read when
+    # build-deb/ is configured the first time).
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+    LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+    export CXXFLAGS LDFLAGS
     bash "$root/scripts/build.sh" "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DVARNEL_BUILD_TESTS=OFF -DVARNEL_BUILD_BENCH=OFF "$@"
 else
