@@ -24,7 +24,35 @@ if [[ $(id -u) -ne 0 ]]; then
     echo "SKIP: needs root (installs and purges the package); run as root"
     exit 77
 fi
-if dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'installed\|config-files'; then
+# What the machine had before, kept in the build directory so that a run that was killed
+# (where no trap runs) is undone by the next one.
+state=$build_dir/package-test.state
+saved=$build_dir/package-test-saved
+is_installed() {
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'installed\|config-files\|half'
+}
+restore() {
+    rm -f "$appdir/package-probe"
+    if is_installed; then
+        echo "restore: purging $pkg"
+        dpkg --purge "$pkg" >/dev/null 2>&1 || true
+    fi
+    rm -rf "$datadir"
+    if [[ -e "$saved/data" ]]; then
+        mv "$saved/data" "$datadir"
+    fi
+    if [[ "${group_existed:-true}" == false ]] && getent group "$pkg" >/dev/null; then
+        delgroup --system --quiet "$pkg" >/dev/null 2>&1 || groupdel "$pkg" || true
+    fi
+    rm -rf "$saved" "$state"
+}
+if [[ -f "$state" ]]; then
+    echo "undoing an interrupted earlier run"
+    # shellcheck disable=SC1090
+    source "$state"
+    restore
+fi
+if is_installed; then
     echo "FAIL: $pkg is already installed on this machine; the test would replace it"
     exit 1
 fi
@@ -38,24 +66,15 @@ fail() {
 work=$(mktemp -d /tmp/varnel-package-test.XXXXXX)
 group_existed=false
 getent group "$pkg" >/dev/null && group_existed=true
-saved_data=
+echo "group_existed=$group_existed" >"$state"
+mkdir -p "$saved"
 if [[ -e "$datadir" ]]; then
-    saved_data="$work/saved-data"
-    mv "$datadir" "$saved_data"
+    mv "$datadir" "$saved/data"
 fi
 
 cleanup() {
     local rc=$?
-    rm -f "$appdir/package-probe"
-    if dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'installed\|config-files\|half'; then
-        echo "cleanup: purging $pkg"
-        dpkg --purge "$pkg" >/dev/null 2>&1 || true
-    fi
-    rm -rf "$datadir"
-    [[ -n "$saved_data" ]] && mv "$saved_data" "$datadir"
-    if ! $group_existed && getent group "$pkg" >/dev/null; then
-        delgroup --system --quiet "$pkg" >/dev/null 2>&1 || groupdel "$pkg" || true
-    fi
+    restore
     rm -rf "$work"
     exit "$rc"
 }
