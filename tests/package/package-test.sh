@@ -94,11 +94,11 @@ deb=$(DEB_BUILD_OPTIONS=noddebs bash "$root/scripts/package.sh" "$build_dir" | t
 echo "built $(basename "$deb"): $(du -k "$deb" | cut -f1) KiB in $((SECONDS - started)) s"
 dpkg-deb -f "$deb" Depends | sed 's/^/  Depends: /'
 started=$SECONDS
-if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1; then
-    cat "$work/lintian"
-    fail "lintian reports errors or warnings"
-fi
-echo "lintian: $(grep -c . "$work/lintian" || true) remark(s) in $((SECONDS - started)) s"
+lintian_ok=true
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || lintian_ok=false
+echo "lintian ($((SECONDS - started)) s):"
+grep -v 'running with root privileges' "$work/lintian" | sed 's/^/  /' || true
+$lintian_ok || fail "lintian reports errors or warnings"
 
 # 2. Install (dependencies come from scripts/packages.txt; no network).
 snapshot >"$work/before"
