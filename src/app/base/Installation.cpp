@@ -1,10 +1,11 @@
 #include "app/base/Installation.h"
 
 #include "app/base/LinuxSystemUtils.h"
-#include "app/base/Utils.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSystemTrayIcon>
+#include <QtDebug>
 
 Installation::Installation(QObject *parent) : QObject(parent)
 {
@@ -24,8 +25,29 @@ QString Installation::howToInstallLinuxWireGuardPackages(const QStringList &pack
 
 QMap<QString, QString> Installation::requiredPrograms()
 {
-    return {{QStringLiteral("ifconfig"), QStringLiteral("net-tools")},
-            {QStringLiteral("resolvconf"), QStringLiteral("resolvconf")}};
+    // pgrep tells whether vpn-service and the tunnel programs run (Utils::processIsRunning).
+    return {{QStringLiteral("pgrep"), QStringLiteral("procps")}};
+}
+
+QStringList Installation::requiredFiles()
+{
+    return {QStringLiteral("vpn-service"),
+            QStringLiteral("killswitch"),
+            QStringLiteral("dns"),
+            QStringLiteral("openvpn/bin/openvpn"),
+            QStringLiteral("stunnel/bin/stunnel"),
+            QStringLiteral("wireguard/bin/wireguard-service")};
+}
+
+QStringList Installation::missingFiles(const QString &applicationDir)
+{
+    QStringList missing;
+    for (const QString &file : requiredFiles()) {
+        const QFileInfo info(applicationDir + QLatin1Char('/') + file);
+        if (!info.isFile() || !info.isExecutable())
+            missing.append(file);
+    }
+    return missing;
 }
 
 QStringList Installation::missingPackages(const std::function<bool(const QString &)> &exists)
@@ -54,7 +76,11 @@ void Installation::check()
         m_lastError = tr("Couldn't detect any system tray on this system.");
         return;
     }
-    if (!QFileInfo::exists(Utils::platformExecutable(QStringLiteral("maintenancetool"), true))) {
+    const QStringList missing = missingFiles(QCoreApplication::applicationDirPath());
+    if (!missing.isEmpty()) {
+        qWarning().noquote().nospace()
+            << objectName()
+            << ": Missing in the application folder: " << missing.join(QStringLiteral(", "));
         m_lastError = tr("Your installation is corrupted.");
         return;
     }
