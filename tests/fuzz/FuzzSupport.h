@@ -47,3 +47,13 @@ inline QStringList words(const uint8_t *data, size_t size)
         FuzzSupport::setUp();                                                                      \
         return 0;                                                                                  \
     }
+
+// Qt 5.15's QJsonDocument::fromJson leaks the earlier value of an object member whose key
+// repeats when that value is an array or an object ({"a":[1],"a":2} loses 80 bytes). Qt's
+// own allocations are not reported in the harnesses of JSON replies; a leak of an object
+// our code allocates is still reported (its allocation stack holds no Qt frame).
+#define VARNEL_FUZZ_IGNORE_QT_JSON_LEAK                                                            \
+    extern "C" const char *__lsan_default_suppressions()                                           \
+    {                                                                                              \
+        return "leak:libQt5Core.so.5\n";                                                           \
+    }

@@ -5,6 +5,7 @@
 #include "api/WireGuardAccount.h"
 
 VARNEL_FUZZ_SET_UP
+VARNEL_FUZZ_IGNORE_QT_JSON_LEAK
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
