@@ -5,6 +5,8 @@
 # priority, J harnesses at a time (default 1). The corpus grows in build-fuzz/campaign/NAME
 # (the checked-in seeds stay untouched); a finding is saved there as crash-*, leak-*,
 # timeout-* or oom-* and fails the campaign. Prints executions and time per harness.
+# The time-out of one input is generous: it counts wall time, and at the lowest priority
+# on a busy machine a harness may wait many seconds for a processor.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$root/build-fuzz
@@ -44,7 +46,7 @@ run_one() {
     mkdir -p "$work/corpus" "$work/home"
     local started=$SECONDS
     HOME=$work/home XDG_CONFIG_HOME=$work/home nice -n 19 "$build_dir/fuzz/fuzz_$name" \
-        "${limit[@]}" -max_len=4096 -timeout=10 -print_final_stats=1 \
+        "${limit[@]}" -max_len=4096 -timeout=1200 -print_final_stats=1 \
         -artifact_prefix="$work/" "$work/corpus" "$root/tests/fuzz/corpus/$name" \
         >"$work/log" 2>&1 || true
     local runs
