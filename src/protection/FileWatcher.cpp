@@ -69,8 +69,12 @@ bool FileWatcher::readLines()
         m_file.seek(0);
         m_pending.clear();
     }
-    m_pending += m_file.readAll();
+    return processData(m_file.readAll());
+}
 
+bool FileWatcher::processData(const QByteArray &added)
+{
+    m_pending += added;
     bool readSome = false;
     int start = 0;
     for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n', start)) {

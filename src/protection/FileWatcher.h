@@ -33,6 +33,9 @@ protected slots:
 
 protected:
     bool readLines();
+    // Text added to the file: every line it completes (with what was pending) is processed,
+    // the start of an unfinished line is kept. Returns whether a non-empty line was read.
+    bool processData(const QByteArray &added);
     void processLine(const QString &line);
 
 private:

@@ -4,10 +4,13 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QtDebug>
+#include <QtEndian>
 
 namespace {
 constexpr int hashSize = 20; // SHA-1
 constexpr int checksumSize = 2;
+constexpr int compressedSizeField = 4;    // qCompress: the inflated size, big-endian
+constexpr quint64 maxInflateRatio = 1032; // deflate's largest expansion
 
 QString utf8UpToNul(const QByteArray &bytes)
 {
@@ -169,8 +172,17 @@ QByteArray SimpleCrypt::decryptToByteArray(const QByteArray &cypher)
         }
     }
 
-    if (flags & CryptoFlagCompression)
+    if (flags & CryptoFlagCompression) {
+        // qUncompress reserves the size the data declares before it inflates anything: a
+        // size that deflate cannot reach from this much data is damage, not a value.
+        if (body.size() < compressedSizeField ||
+            qFromBigEndian<quint32>(body.constData()) >
+                quint64(body.size() - compressedSizeField) * maxInflateRatio) {
+            m_lastError = ErrorIntegrityFailed;
+            return QByteArray();
+        }
         body = qUncompress(body);
+    }
 
     m_lastError = ErrorNoError;
     return body;

@@ -193,62 +193,66 @@ void OpenVpnClient::onReadyReadDataFromManagementInterface()
         // otherwise wait until openvpn happens to send something else.
         if (handleTransitionLines(line))
             continue;
-        if (!line.contains(QStringLiteral(">BYTECOUNT")))
-            qInfo().noquote().nospace() << objectName() << ": " << line;
+        handleManagementLine(line);
+    }
+}
 
-        if (line.contains(QStringLiteral(">INFO:OpenVPN Management Interface Version"))) {
-            const QStringList words = line.split(QLatin1Char(' '));
-            const int index = words.indexOf(QStringLiteral("Version"));
-            if (index >= 0 && index + 1 < words.size()) {
-                sendLine("state on\n", QStringLiteral("Send 'state on'"));
-                sendLine("log on\n", QStringLiteral("Send 'log on'"));
-            } else {
-                qWarning().noquote().nospace()
-                    << objectName() << ": " << QStringLiteral("Can't detect '%1'").arg(line);
-            }
-            continue;
+void OpenVpnClient::handleManagementLine(const QString &line)
+{
+    if (!line.contains(QStringLiteral(">BYTECOUNT")))
+        qInfo().noquote().nospace() << objectName() << ": " << line;
+
+    if (line.contains(QStringLiteral(">INFO:OpenVPN Management Interface Version"))) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        const int index = words.indexOf(QStringLiteral("Version"));
+        if (index >= 0 && index + 1 < words.size()) {
+            sendLine("state on\n", QStringLiteral("Send 'state on'"));
+            sendLine("log on\n", QStringLiteral("Send 'log on'"));
+        } else {
+            qWarning().noquote().nospace()
+                << objectName() << ": " << QStringLiteral("Can't detect '%1'").arg(line);
         }
-        if (line.startsWith(QStringLiteral(">PASSWORD:Need 'Auth' username/password"))) {
-            sendLine(QStringLiteral("username 'Auth' %1\n").arg(m_connectionData.userName).toUtf8(),
-                     QStringLiteral("Sent username: ") + m_connectionData.userName);
-            continue;
-        }
-        if (line.startsWith(QStringLiteral("SUCCESS: 'Auth' username entered"))) {
-            sendLine(QStringLiteral("password 'Auth' \"%1\"\n")
-                         .arg(escapePassword(m_connectionData.password))
-                         .toUtf8(),
-                     QStringLiteral("Sent password: ***"));
-            continue;
-        }
-        if (line.startsWith(QStringLiteral(">PASSWORD:Verification Failed"))) {
-            m_lastError = tr("Error: Wrong Username/Password");
-            qCritical().noquote().nospace() << objectName() << ": " << m_lastError;
-            m_connectionData.autoReconnectionOnError = false;
-            setConnectionState(ConnectionState::Error, m_lastError, true);
-            continue;
-        }
-        if (parsePushReply(line) || parseAssignIpLine(line))
-            continue;
-        if (line.startsWith(QStringLiteral(">STATE")) &&
-            line.contains(QStringLiteral("CONNECTED,"))) {
-            sendLine("bytecount 1\n", QStringLiteral("Send 'bytecount'"));
-            setConnectionState(ConnectionState::Connected, QString(), false);
-            continue;
-        }
-        if (line.startsWith(QStringLiteral(">STATE")) && line.contains(m_sigTermStateMarker)) {
-            qInfo().noquote().nospace()
-                << objectName() << ": OpenVPN process is exiting, waiting for notification..";
-            m_sigTermTimer.start(3000);
-            continue;
-        }
-        const QString marker = QStringLiteral(">BYTECOUNT:");
-        const int at = line.lastIndexOf(marker);
-        if (at >= 0) {
-            const QStringList parts = line.mid(at + marker.size()).split(QLatin1Char(','));
-            if (parts.size() >= 2) {
-                setConnectionStatistics(ConnectionStatistics(parts.at(0).trimmed().toULongLong(),
-                                                             parts.at(1).trimmed().toULongLong()));
-            }
+        return;
+    }
+    if (line.startsWith(QStringLiteral(">PASSWORD:Need 'Auth' username/password"))) {
+        sendLine(QStringLiteral("username 'Auth' %1\n").arg(m_connectionData.userName).toUtf8(),
+                 QStringLiteral("Sent username: ") + m_connectionData.userName);
+        return;
+    }
+    if (line.startsWith(QStringLiteral("SUCCESS: 'Auth' username entered"))) {
+        sendLine(QStringLiteral("password 'Auth' \"%1\"\n")
+                     .arg(escapePassword(m_connectionData.password))
+                     .toUtf8(),
+                 QStringLiteral("Sent password: ***"));
+        return;
+    }
+    if (line.startsWith(QStringLiteral(">PASSWORD:Verification Failed"))) {
+        m_lastError = tr("Error: Wrong Username/Password");
+        qCritical().noquote().nospace() << objectName() << ": " << m_lastError;
+        m_connectionData.autoReconnectionOnError = false;
+        setConnectionState(ConnectionState::Error, m_lastError, true);
+        return;
+    }
+    if (parsePushReply(line) || parseAssignIpLine(line))
+        return;
+    if (line.startsWith(QStringLiteral(">STATE")) && line.contains(QStringLiteral("CONNECTED,"))) {
+        sendLine("bytecount 1\n", QStringLiteral("Send 'bytecount'"));
+        setConnectionState(ConnectionState::Connected, QString(), false);
+        return;
+    }
+    if (line.startsWith(QStringLiteral(">STATE")) && line.contains(m_sigTermStateMarker)) {
+        qInfo().noquote().nospace()
+            << objectName() << ": OpenVPN process is exiting, waiting for notification..";
+        m_sigTermTimer.start(3000);
+        return;
+    }
+    const QString marker = QStringLiteral(">BYTECOUNT:");
+    const int at = line.lastIndexOf(marker);
+    if (at >= 0) {
+        const QStringList parts = line.mid(at + marker.size()).split(QLatin1Char(','));
+        if (parts.size() >= 2) {
+            setConnectionStatistics(ConnectionStatistics(parts.at(0).trimmed().toULongLong(),
+                                                         parts.at(1).trimmed().toULongLong()));
         }
     }
 }

@@ -28,6 +28,9 @@ public:
     static QString openVpnProtocolToString(int protocol, bool lowerCase);
     static QString escapePassword(const QString &password);
     static QString openVpnLogFilePath();
+    // One line of the management connection, simplified, that is no watchdog marker:
+    // answers prompts, takes pushed options, the assigned address, states and counters.
+    void handleManagementLine(const QString &line);
 
 public slots:
     void onOpenVpnProcessFinished(int exitCode);

@@ -2,6 +2,8 @@
 // key 0x0123456789ABCDEF, body c[i] = b[i] ^ k[i % 8] ^ c[i - 1].
 #include "settings/SimpleCrypt.h"
 
+#include "LogCapture.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QtTest>
@@ -26,6 +28,21 @@ QByteArray decipherBody(const QByteArray &cypher, quint64 key)
         last = current;
     }
     return body;
+}
+
+// The byte form of a body enciphered independently of the code, with the given flags.
+QByteArray encipher(char flags, const QByteArray &body, quint64 key)
+{
+    QByteArray cypher;
+    cypher.append(SimpleCrypt::version);
+    cypher.append(flags);
+    char last = 0;
+    for (int i = 0; i < body.size(); ++i) {
+        last =
+            static_cast<char>(body.at(i) ^ static_cast<char>((key >> (8 * (i % 8))) & 0xFF) ^ last);
+        cypher.append(last);
+    }
+    return cypher;
 }
 } // namespace
 
@@ -183,6 +200,53 @@ private slots:
         QCOMPARE(int(crypt.lastError()), error);
         QVERIFY(crypt.decryptToString(QString::fromLatin1(cypher.toBase64())).isEmpty());
         QCOMPARE(int(crypt.lastError()), error);
+    }
+
+    // A compressed body declares its inflated size first; Qt reserves that much before it
+    // inflates. Eleven bytes once made the cipher ask for 200 MB (up to 2 GB).
+    void refusesImpossibleCompressedSize_data()
+    {
+        QTest::addColumn<QByteArray>("compressed");
+        QTest::newRow("2 GB from 7 bytes") << bytes("\x7f\xff\xff\x00\x78\x9c\x03", 7);
+        QTest::newRow("200 MB from 6 bytes") << bytes("\x0c\x45\x8f\x93\xff\x02", 6);
+        QTest::newRow("size field cut short") << bytes("\x00\x01", 2);
+    }
+
+    void refusesImpossibleCompressedSize()
+    {
+        QFETCH(QByteArray, compressed);
+        for (const char flags :
+             {char(SimpleCrypt::CryptoFlagCompression),
+              char(SimpleCrypt::CryptoFlagCompression | SimpleCrypt::CryptoFlagHash)}) {
+            QByteArray body(1, 'r'); // the random byte
+            if (flags & SimpleCrypt::CryptoFlagHash)
+                body += QCryptographicHash::hash(compressed, QCryptographicHash::Sha1);
+            body += compressed;
+            LogCapture log(false);
+            SimpleCrypt crypt(testKey);
+            QVERIFY(crypt.decryptToByteArray(encipher(flags, body, testKey)).isEmpty());
+            QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorIntegrityFailed);
+            QVERIFY2(!log.containsText(QStringLiteral("qUncompress")),
+                     qPrintable(log.all().join('\n')));
+        }
+    }
+
+    void compressedValuesStillRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("short") << QByteArray("user@example.org");
+        QTest::newRow("most compressible") << QByteArray(1 << 20, '\0');
+    }
+
+    void compressedValuesStillRoundTrip()
+    {
+        QFETCH(QByteArray, plain);
+        SimpleCrypt crypt(testKey);
+        crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
+        const QByteArray cypher = crypt.encryptToByteArray(plain);
+        QCOMPARE(crypt.decryptToByteArray(cypher), plain);
+        QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorNoError);
     }
 
     void wrongVersionInTextForm()
