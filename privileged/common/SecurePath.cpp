@@ -1,4 +1,4 @@
-#include "SecurePath.h"
+#include "common/SecurePath.h"
 
 #include <QStringList>
 #include <cerrno>
