@@ -124,10 +124,11 @@ QString WireGuardService::resolveEndpoint()
     return QString();
 }
 
+// "replace", so that a route a killed earlier run left behind does not stop this one.
 bool WireGuardService::addRoute(const QString &cidr, const QStringList &via)
 {
     const QStringList arguments =
-        QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("add"), cidr} + via;
+        QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("replace"), cidr} + via;
     if (!runTool(QStringLiteral("ip"), arguments))
         return false;
     m_addedRoutes.prepend(
