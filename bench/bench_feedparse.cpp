@@ -1,6 +1,6 @@
 // Feed parsing: Server::fromXmlData on a generated 10,000-server feed against a bare
 // QXmlStreamReader pass over the same text. Prints both times and their ratio.
-#include "Server.h"
+#include "servers/Server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

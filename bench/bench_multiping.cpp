@@ -1,7 +1,7 @@
 // Latency: one MultiPing batch of 2,000 loopback addresses. Prints the wall time against
 // the 1,000 ms request time-out, and the peak memory and thread count during the batch.
 // Needs root (or net.ipv4.ping_group_range) for ICMP sockets.
-#include "MultiPing.h"
+#include "servers/MultiPing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,11 +3,11 @@
 // the time from stop() to Disconnected. Needs root (network namespaces).
 //
 //   bench_openvpnconnect [RUNS]      (default 15 runs of each; medians and ratios printed)
-#include "AppPaths.h"
 #include "BenchSupport.h"
-#include "OpenVpnClient.h"
-#include "ServiceController.h"
 #include "VpnLab.h"
+#include "app/base/AppPaths.h"
+#include "service/ServiceController.h"
+#include "vpn/OpenVpnClient.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,13 +4,13 @@
 // network. Needs root (network namespaces). Uses a private settings folder.
 //
 //   bench_vpncore [RUNS]      (default 10 runs of each; medians and ratios printed)
-#include "AppPaths.h"
 #include "BenchSupport.h"
-#include "GeneralSettings.h"
-#include "ServiceController.h"
-#include "VpnClient.h"
-#include "VpnCore.h"
 #include "VpnLab.h"
+#include "app/base/AppPaths.h"
+#include "core/VpnCore.h"
+#include "service/ServiceController.h"
+#include "settings/GeneralSettings.h"
+#include "vpn/VpnClient.h"
 
 #include <QCoreApplication>
 #include <QDir>

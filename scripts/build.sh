@@ -19,16 +19,6 @@ done
 
 cmake -S "$root" -B "$build_dir" -G Ninja -DVARNEL_WERROR=ON "${cmake_args[@]}" >/dev/null
 
-# The sources are globbed: when configuring changed a target's list of headers, make its
-# moc step run again (Ninja would otherwise keep the old list and miss new QObject headers).
-while IFS= read -r info; do
-    target_dir=${info%/CMakeFiles/*}
-    target=$(basename "$(dirname "$info")" .dir)
-    stamp=$target_dir/$target/timestamp
-    if [[ -f "$stamp" && "$info" -nt "$stamp" ]]; then
-        rm -f "$stamp"
-    fi
-done < <(find "$build_dir" -path '*/CMakeFiles/*_autogen.dir/AutogenInfo.json' 2>/dev/null)
 if ((${#targets[@]})); then
     cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]}"
 else

@@ -1,7 +1,7 @@
 // The account record of the signed-in user, shown in the account dialog.
 #pragma once
 
-#include "WireGuardAccount.h"
+#include "api/WireGuardAccount.h"
 
 #include <QDate>
 #include <QObject>

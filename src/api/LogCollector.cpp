@@ -1,8 +1,8 @@
-#include "LogCollector.h"
+#include "api/LogCollector.h"
 
-#include "AppPaths.h"
 #include "BuildConfig.h"
-#include "ZipArchive.h"
+#include "api/ZipArchive.h"
+#include "app/base/AppPaths.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,15 +1,15 @@
-#include "NetworkApi.h"
+#include "api/NetworkApi.h"
 
 #include "BuildConfig.h"
-#include "Env.h"
-#include "GeneralSettings.h"
-#include "LogCollector.h"
-#include "Logger.h"
-#include "NetworkApiReply.h"
-#include "NetworkReplyTimeout.h"
-#include "NetworkUtils.h"
-#include "SysInfo.h"
-#include "Utils.h"
+#include "api/LogCollector.h"
+#include "api/NetworkApiReply.h"
+#include "api/base/NetworkReplyTimeout.h"
+#include "api/base/NetworkUtils.h"
+#include "app/base/Env.h"
+#include "app/base/Logger.h"
+#include "app/base/SysInfo.h"
+#include "app/base/Utils.h"
+#include "settings/GeneralSettings.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,11 +1,11 @@
 // Requests to the VPN service's HTTPS API and the dispatch of their replies to signals.
 #pragma once
 
-#include "Account.h"
-#include "Location.h"
-#include "Server.h"
-#include "TariffPlan.h"
-#include "WireGuardAccount.h"
+#include "api/Account.h"
+#include "api/TariffPlan.h"
+#include "api/WireGuardAccount.h"
+#include "servers/Location.h"
+#include "servers/Server.h"
 
 #include <QObject>
 #include <QString>

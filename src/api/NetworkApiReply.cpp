@@ -1,4 +1,4 @@
-#include "NetworkApiReply.h"
+#include "api/NetworkApiReply.h"
 
 #include <QDebug>
 #include <QJsonDocument>

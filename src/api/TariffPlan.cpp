@@ -1,6 +1,6 @@
-#include "TariffPlan.h"
+#include "api/TariffPlan.h"
 
-#include "Utils.h"
+#include "app/base/Utils.h"
 
 #include <QJsonDocument>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
-#include "WireGuardAccount.h"
+#include "api/WireGuardAccount.h"
 
-#include "Utils.h"
+#include "app/base/Utils.h"
 
 #include <QJsonDocument>
 #include <QVariantMap>

@@ -6,7 +6,7 @@
 #include <QMetaType>
 #include <QString>
 
-#include "WireGuardConfig.h"
+#include "vpn/WireGuardConfig.h"
 
 class WireGuardAccount
 {

@@ -1,4 +1,4 @@
-#include "ZipArchive.h"
+#include "api/ZipArchive.h"
 
 #include <QDebug>
 #include <QDir>

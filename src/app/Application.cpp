@@ -1,14 +1,15 @@
-#include "Application.h"
+#include "app/Application.h"
 
 #include "BuildConfig.h"
-#include "ConnectionState.h"
-#include "DnsType.h"
-#include "Env.h"
-#include "LogListModel.h"
-#include "Logger.h"
-#include "NetworkProtocol.h"
-#include "SingleInstance.h"
-#include "SysInfo.h"
+#include "app/LogListModel.h"
+#include "app/QmlTypes.h"
+#include "app/SingleInstance.h"
+#include "app/base/Env.h"
+#include "app/base/Logger.h"
+#include "app/base/SysInfo.h"
+#include "core/records/ConnectionState.h"
+#include "core/records/DnsType.h"
+#include "core/records/NetworkProtocol.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -42,9 +43,7 @@ Application::~Application()
 void Application::registerQmlComponentsAndTypes(bool classic)
 {
     Q_UNUSED(classic)
-    ConnectionState::registerQmlTypes();
-    DnsType::registerQmlType();
-    NetworkProtocol::registerQmlType();
+    QmlTypes::registerRecordTypes();
 }
 
 void Application::printSystemInfo()

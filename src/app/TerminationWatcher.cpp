@@ -1,4 +1,4 @@
-#include "TerminationWatcher.h"
+#include "app/TerminationWatcher.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

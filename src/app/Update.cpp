@@ -1,7 +1,7 @@
-#include "Update.h"
+#include "app/Update.h"
 
 #include "BuildConfig.h"
-#include "Utils.h"
+#include "app/base/Utils.h"
 
 #include <QCoreApplication>
 #include <QDir>

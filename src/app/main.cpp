@@ -1,9 +1,9 @@
-#include "Application.h"
-#include "CommandLine.h"
-#include "Env.h"
-#include "SingleInstance.h"
-#include "SysInfo.h"
-#include "TerminationWatcher.h"
+#include "app/Application.h"
+#include "app/SingleInstance.h"
+#include "app/TerminationWatcher.h"
+#include "app/base/CommandLine.h"
+#include "app/base/Env.h"
+#include "app/base/SysInfo.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
-#include "VpnConnectionInfo.h"
+#include "core/VpnConnectionInfo.h"
 
-#include "GeneralSettings.h"
-#include "NetworkProtocol.h"
-#include "SupportedProtocols.h"
-#include "WireGuardClient.h"
+#include "core/records/NetworkProtocol.h"
+#include "settings/GeneralSettings.h"
+#include "vpn/SupportedProtocols.h"
+#include "vpn/WireGuardClient.h"
 
 #include <QDebug>
 

@@ -1,22 +1,22 @@
-#include "VpnCore.h"
+#include "core/VpnCore.h"
 
-#include "DnsController.h"
-#include "DnsProxyController.h"
-#include "Env.h"
-#include "GeneralSettings.h"
-#include "KillSwitchController.h"
-#include "Logger.h"
-#include "Message.h"
-#include "MultiPing.h"
-#include "NetworkApi.h"
-#include "OpenVpnClient.h"
-#include "PortChecker.h"
-#include "StatusSettings.h"
-#include "SupportedProtocols.h"
-#include "Utils.h"
-#include "VpnClient.h"
-#include "VpnConnectionInfo.h"
-#include "WireGuardClient.h"
+#include "api/NetworkApi.h"
+#include "app/base/Env.h"
+#include "app/base/Logger.h"
+#include "app/base/Utils.h"
+#include "core/VpnConnectionInfo.h"
+#include "protection/DnsController.h"
+#include "protection/DnsProxyController.h"
+#include "protection/KillSwitchController.h"
+#include "protection/StatusSettings.h"
+#include "servers/MultiPing.h"
+#include "servers/PortChecker.h"
+#include "service/Message.h"
+#include "settings/GeneralSettings.h"
+#include "vpn/OpenVpnClient.h"
+#include "vpn/SupportedProtocols.h"
+#include "vpn/VpnClient.h"
+#include "vpn/WireGuardClient.h"
 
 #include <QtDebug>
 
@@ -103,9 +103,7 @@ void VpnCore::startupInitialization()
 {
     m_dnsController->startupInitialization();
     m_killSwitchController->startupInitialization();
-    m_statusSettings->setKillswitchActivated(false);
-    m_statusSettings->setDnsActivated(false);
-    m_statusSettings->save();
+    m_statusSettings->reset();
 }
 
 void VpnCore::retranslateUi()

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ConnectionData.h"
-#include "ConnectionState.h"
-#include "Location.h"
-#include "Server.h"
-#include "WireGuardAccount.h"
+#include "api/WireGuardAccount.h"
+#include "core/records/ConnectionData.h"
+#include "core/records/ConnectionState.h"
+#include "servers/Location.h"
+#include "servers/Server.h"
+#include "vpn/VpnClient.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +21,6 @@ class MultiPing;
 class NetworkApi;
 class PortChecker;
 class StatusSettings;
-class VpnClient;
 class VpnConnectionInfo;
 
 // The orchestrator of the VPN connection: it holds the server chosen for the next
@@ -46,7 +46,7 @@ public:
 
     static QString aecFastDown() { return QStringLiteral("FastDown"); }
     static QString aecCantFindPorts() { return QStringLiteral("CantFindPorts"); }
-    static QString aecCrashExit() { return QStringLiteral("CrashExit"); }
+    static QString aecCrashExit() { return VpnClient::crashExitError(); }
 
     ConnectionState::Id connectionState() const { return m_state; }
     const Location &currentLocation() const { return m_currentLocation; }

@@ -1,9 +1,9 @@
-#include "DnsController.h"
+#include "protection/DnsController.h"
 
-#include "AppPaths.h"
-#include "ServiceProcess.h"
-#include "StatusSettings.h"
-#include "VpnConnectionInfo.h"
+#include "app/base/AppPaths.h"
+#include "core/VpnConnectionInfo.h"
+#include "protection/StatusSettings.h"
+#include "service/ServiceProcess.h"
 
 #include <QDebug>
 #include <QFileInfo>

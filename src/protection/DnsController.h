@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DnsManager.h"
-#include "DnsSettings.h"
-#include "DnsType.h"
-#include "NetworkProtocol.h"
+#include "core/records/DnsSettings.h"
+#include "core/records/DnsType.h"
+#include "core/records/NetworkProtocol.h"
+#include "protection/DnsManager.h"
 
 #include <QObject>
 #include <QStringList>

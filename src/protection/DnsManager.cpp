@@ -1,7 +1,7 @@
-#include "DnsManager.h"
+#include "protection/DnsManager.h"
 
-#include "LinuxSystemUtils.h"
-#include "Utils.h"
+#include "app/base/LinuxSystemUtils.h"
+#include "app/base/Utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

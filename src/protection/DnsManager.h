@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DnsSettings.h"
-#include "NetworkConnectionList.h"
+#include "core/records/DnsSettings.h"
+#include "vpn/NetworkConnectionList.h"
 
 #include <QObject>
 #include <QStringList>

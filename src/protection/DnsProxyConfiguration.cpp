@@ -1,6 +1,6 @@
-#include "DnsProxyConfiguration.h"
+#include "protection/DnsProxyConfiguration.h"
 
-#include "AppPaths.h"
+#include "app/base/AppPaths.h"
 
 const QString DnsProxyConfiguration::m_dnsProxyDirName = QStringLiteral("dnsproxy");
 

@@ -1,10 +1,10 @@
-#include "DnsProxyController.h"
+#include "protection/DnsProxyController.h"
 
 #include <QDebug>
 
-#include "DnsProxyProcess.h"
-#include "DnsProxyWatcher.h"
-#include "Utils.h"
+#include "app/base/Utils.h"
+#include "protection/DnsProxyProcess.h"
+#include "protection/DnsProxyWatcher.h"
 
 DnsProxyController::DnsProxyController(QObject *parent) : QObject(parent)
 {

@@ -1,6 +1,6 @@
-#include "DnsProxyProcess.h"
+#include "protection/DnsProxyProcess.h"
 
-#include "Utils.h"
+#include "app/base/Utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

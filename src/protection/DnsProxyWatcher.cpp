@@ -1,8 +1,8 @@
-#include "DnsProxyWatcher.h"
+#include "protection/DnsProxyWatcher.h"
 
 #include <QDebug>
 
-#include "DnsProxyConfiguration.h"
+#include "protection/DnsProxyConfiguration.h"
 
 DnsProxyWatcher::DnsProxyWatcher(QObject *parent) : QObject(parent)
 {

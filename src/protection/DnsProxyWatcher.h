@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileWatcher.h"
+#include "protection/FileWatcher.h"
 
 #include <QDateTime>
 #include <QHash>

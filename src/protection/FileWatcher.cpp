@@ -1,4 +1,4 @@
-#include "FileWatcher.h"
+#include "protection/FileWatcher.h"
 
 #include <QDebug>
 #include <QFileSystemWatcher>

@@ -1,8 +1,8 @@
-#include "KillSwitchController.h"
+#include "protection/KillSwitchController.h"
 
-#include "ServiceProcess.h"
-#include "StatusSettings.h"
-#include "Utils.h"
+#include "app/base/Utils.h"
+#include "protection/StatusSettings.h"
+#include "service/ServiceProcess.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "StatusSettings.h"
+#include "protection/StatusSettings.h"
 
-#include "Env.h"
+#include "app/base/Env.h"
 
 namespace {
 const QString kKillswitchKey = QStringLiteral("killswitchActivated");

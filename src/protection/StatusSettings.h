@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuickSettings.h"
+#include "settings/base/QuickSettings.h"
 
 // The protection flags that must survive a crash: whether a kill switch and a DNS switch
 // are active and not yet undone. Kept in the "<application name>-status" settings file.

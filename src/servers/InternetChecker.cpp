@@ -1,9 +1,9 @@
-#include "InternetChecker.h"
+#include "servers/InternetChecker.h"
 
 #include "BuildConfig.h"
-#include "NetworkReplyTimeout.h"
-#include "NetworkUtils.h"
-#include "Utils.h"
+#include "api/base/NetworkReplyTimeout.h"
+#include "api/base/NetworkUtils.h"
+#include "app/base/Utils.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>

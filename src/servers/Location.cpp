@@ -1,10 +1,10 @@
-#include "Location.h"
+#include "servers/Location.h"
 
-#include "GeneralSettings.h"
-#include "NetworkUtils.h"
-#include "Server.h"
-#include "UiUtils.h"
-#include "Utils.h"
+#include "api/base/NetworkUtils.h"
+#include "app/base/UiUtils.h"
+#include "app/base/Utils.h"
+#include "servers/Server.h"
+#include "settings/GeneralSettings.h"
 
 #include <QJsonDocument>
 #include <QLocale>

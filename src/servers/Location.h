@@ -2,7 +2,7 @@
 // city of the server list. Also owns the table of country codes and names.
 #pragma once
 
-#include "ServerData.h"
+#include "servers/ServerData.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "LocationPool.h"
+#include "servers/LocationPool.h"
 
-#include "Location.h"
+#include "servers/Location.h"
 
 #include <QDebug>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
-#include "MultiPing.h"
+#include "servers/MultiPing.h"
 
-#include "NativePing.h"
-#include "PingUnix.h"
+#include "servers/NativePing.h"
+#include "servers/PingUnix.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "NativePing.h"
+#include "servers/NativePing.h"
 
-#include "PingWorker.h"
+#include "servers/PingWorker.h"
 
 NativePing::NativePing(QObject *parent) : QObject(parent)
 {

@@ -1,4 +1,4 @@
-#include "PingUnix.h"
+#include "servers/PingUnix.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "PingWorker.h"
+#include "servers/PingWorker.h"
 
 PingWorker::PingWorker(QObject *parent) : QObject(parent)
 {

@@ -1,7 +1,7 @@
 // Lives in a measurement thread and runs one PingUnix there.
 #pragma once
 
-#include "PingUnix.h"
+#include "servers/PingUnix.h"
 
 #include <QObject>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "PortChecker.h"
+#include "servers/PortChecker.h"
 
-#include "NetworkConnectionType.h"
+#include "vpn/NetworkConnectionType.h"
 
 #include <QDebug>
 #include <QPointer>
 #include <QStringList>
 
-#include "TcpConnection.h"
+#include "vpn/TcpConnection.h"
 
 PortChecker::PortChecker(const QString &host, const QList<unsigned short> &ports,
                          int timeoutSeconds)

@@ -1,7 +1,7 @@
-#include "Server.h"
+#include "servers/Server.h"
 
-#include "Location.h"
-#include "NetworkUtils.h"
+#include "api/base/NetworkUtils.h"
+#include "servers/Location.h"
 
 #include <QDebug>
 #include <QHash>

@@ -2,7 +2,7 @@
 // entry standing for many servers. Also carries the feed parser and the list functions.
 #pragma once
 
-#include "ServerData.h"
+#include "servers/ServerData.h"
 
 #include <QList>
 #include <QMetaType>

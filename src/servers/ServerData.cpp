@@ -1,4 +1,4 @@
-#include "ServerData.h"
+#include "servers/ServerData.h"
 
 #include <QDebug>
 

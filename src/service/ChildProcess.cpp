@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "service/ChildProcess.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "Message.h"
+#include "service/Message.h"
 
-#include "Utils.h"
+#include "app/base/Utils.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "ServiceController.h"
+#include "service/ServiceController.h"
 
-#include "Utils.h"
+#include "app/base/Utils.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "ServiceProcess.h"
+#include "service/ServiceProcess.h"
 
-#include "Message.h"
-#include "ServiceController.h"
-#include "Utils.h"
+#include "app/base/Utils.h"
+#include "service/Message.h"
+#include "service/ServiceController.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "VpnProcess.h"
+#include "service/VpnProcess.h"
 
 VpnProcess::VpnProcess(const QString &tagName, QObject *parent) : ServiceProcess(tagName, parent) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiceProcess.h"
+#include "service/ServiceProcess.h"
 
 // The handle of a tunnel program run by the privileged service, with the commands that end
 // it.

@@ -1,4 +1,4 @@
-#include "CredentialStore.h"
+#include "settings/CredentialStore.h"
 
 #include <QEventLoop>
 #include <QPointer>

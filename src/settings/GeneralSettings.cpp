@@ -1,13 +1,13 @@
-#include "GeneralSettings.h"
+#include "settings/GeneralSettings.h"
 
-#include "AutoStart.h"
 #include "BuildConfig.h"
-#include "CredentialStore.h"
-#include "Env.h"
-#include "NetworkUtils.h"
-#include "Server.h"
-#include "SupportedProtocols.h"
-#include "Utils.h"
+#include "api/base/NetworkUtils.h"
+#include "app/base/AutoStart.h"
+#include "app/base/Env.h"
+#include "app/base/Utils.h"
+#include "servers/Server.h"
+#include "settings/CredentialStore.h"
+#include "vpn/SupportedProtocols.h"
 
 #include <QCoreApplication>
 #include <QSettings>

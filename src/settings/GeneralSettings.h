@@ -7,15 +7,15 @@
 // Enciphered passwords found in the file move to the secret store once it answers.
 #pragma once
 
-#include "DnsSettings.h"
-#include "DnsType.h"
-#include "LanguageSettings.h"
-#include "ModernUiSettings.h"
-#include "NetworkProtocol.h"
-#include "QuickSettings.h"
-#include "Server.h"
-#include "SimpleCrypt.h"
-#include "StartMinimized.h"
+#include "core/records/DnsSettings.h"
+#include "core/records/DnsType.h"
+#include "core/records/NetworkProtocol.h"
+#include "servers/Server.h"
+#include "settings/LanguageSettings.h"
+#include "settings/ModernUiSettings.h"
+#include "settings/SimpleCrypt.h"
+#include "settings/StartMinimized.h"
+#include "settings/base/QuickSettings.h"
 
 #include <QList>
 #include <QRect>

@@ -1,7 +1,7 @@
-#include "LanguageSettings.h"
+#include "settings/LanguageSettings.h"
 
-#include "Env.h"
-#include "SysInfo.h"
+#include "app/base/Env.h"
+#include "app/base/SysInfo.h"
 
 #include <QFileInfo>
 #include <QtDebug>

@@ -1,4 +1,4 @@
-#include "ModernUiSettings.h"
+#include "settings/ModernUiSettings.h"
 
 namespace {
 const QString darkModeKey = QStringLiteral("darkMode");

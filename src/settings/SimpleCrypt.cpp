@@ -1,4 +1,4 @@
-#include "SimpleCrypt.h"
+#include "settings/SimpleCrypt.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -54,7 +54,7 @@ QByteArray SimpleCrypt::encryptToByteArray(const QString &plaintext)
 QByteArray SimpleCrypt::encryptToByteArray(const QByteArray &plaintext)
 {
     if (m_keyParts.isEmpty()) {
-        qWarning().noquote() << "SimpleCrypt: No key set.";
+        qWarning().noquote() << "No key set.";
         m_lastError = ErrorNoKeySet;
         return QByteArray();
     }
@@ -121,14 +121,14 @@ QByteArray SimpleCrypt::decryptToByteArray(const QString &cyphertext)
 QByteArray SimpleCrypt::decryptToByteArray(const QByteArray &cypher)
 {
     if (m_keyParts.isEmpty()) {
-        qWarning().noquote() << "SimpleCrypt: No key set.";
+        qWarning().noquote() << "No key set.";
         m_lastError = ErrorNoKeySet;
         return QByteArray();
     }
     if (cypher.size() < 3)
         return QByteArray();
     if (cypher.at(0) != version) {
-        qWarning().noquote() << "SimpleCrypt: Invalid version or not a cyphertext.";
+        qWarning().noquote() << "Invalid version or not a cyphertext.";
         m_lastError = ErrorUnknownVersion;
         return QByteArray();
     }

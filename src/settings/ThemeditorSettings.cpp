@@ -1,4 +1,4 @@
-#include "ThemeditorSettings.h"
+#include "settings/ThemeditorSettings.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -2,7 +2,7 @@
 // "Themeditor" of the general settings file.
 #pragma once
 
-#include "GeneralSettings.h"
+#include "settings/GeneralSettings.h"
 
 #include <QUrl>
 

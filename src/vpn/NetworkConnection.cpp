@@ -1,6 +1,6 @@
-#include "NetworkConnection.h"
+#include "vpn/NetworkConnection.h"
 
-#include "Utils.h"
+#include "app/base/Utils.h"
 
 NetworkConnection::NetworkConnection() : QObject(nullptr) {}
 

@@ -1,8 +1,8 @@
 // One network connection of the machine with the user's own DNS settings.
 #pragma once
 
-#include "DnsSettings.h"
-#include "NetworkConnectionType.h"
+#include "core/records/DnsSettings.h"
+#include "vpn/NetworkConnectionType.h"
 
 #include <QObject>
 

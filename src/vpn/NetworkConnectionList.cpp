@@ -1,4 +1,4 @@
-#include "NetworkConnectionList.h"
+#include "vpn/NetworkConnectionList.h"
 
 const NetworkConnection NetworkConnectionList::m_defaultNetworkConnection;
 

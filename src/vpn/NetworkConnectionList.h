@@ -1,7 +1,7 @@
 // An ordered list of network connections, owned by the list.
 #pragma once
 
-#include "NetworkConnection.h"
+#include "vpn/NetworkConnection.h"
 
 #include <QList>
 #include <QObject>

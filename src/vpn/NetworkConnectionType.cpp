@@ -1,4 +1,4 @@
-#include "NetworkConnectionType.h"
+#include "vpn/NetworkConnectionType.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "OpenVpnClient.h"
+#include "vpn/OpenVpnClient.h"
 
-#include "AppPaths.h"
-#include "NetworkUtils.h"
-#include "OpenVpnPushReplyMessage.h"
-#include "Utils.h"
+#include "api/base/NetworkUtils.h"
+#include "app/base/AppPaths.h"
+#include "app/base/Utils.h"
+#include "vpn/OpenVpnPushReplyMessage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -346,7 +346,7 @@ void OpenVpnClient::onOpenVpnProcessFinished(int exitCode)
     qInfo().noquote().nospace() << objectName() << ": "
                                 << QStringLiteral("Process finished with code: %1").arg(exitCode);
     if (exitCode != 0)
-        m_lastError = QStringLiteral("CrashExit");
+        m_lastError = crashExitError();
     setConnectionState(ConnectionState::Disconnected, m_lastError, false);
     if (!m_stopRequested && m_connectionData.autoReconnectionOnError) {
         qInfo().noquote().nospace() << objectName() << ": Reconnecting...";

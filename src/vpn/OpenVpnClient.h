@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Stunnel.h"
-#include "VpnClient.h"
+#include "vpn/Stunnel.h"
+#include "vpn/VpnClient.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "OpenVpnProtocolSupport.h"
+#include "vpn/OpenVpnProtocolSupport.h"
 
 OpenVpnProtocolSupport::OpenVpnProtocolSupport()
 {

@@ -1,7 +1,7 @@
 // OpenVPN ships with the client, so it is always supported.
 #pragma once
 
-#include "ProtocolSupport.h"
+#include "vpn/ProtocolSupport.h"
 
 class OpenVpnProtocolSupport : public ProtocolSupport
 {

@@ -1,6 +1,6 @@
-#include "OpenVpnPushReplyMessage.h"
+#include "vpn/OpenVpnPushReplyMessage.h"
 
-#include "NetworkUtils.h"
+#include "api/base/NetworkUtils.h"
 
 OpenVpnPushReplyMessage::OpenVpnPushReplyMessage(const QString &text)
     : m_parts(text.split(QLatin1Char(','), Qt::SkipEmptyParts))

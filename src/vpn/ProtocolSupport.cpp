@@ -1,3 +1,3 @@
-#include "ProtocolSupport.h"
+#include "vpn/ProtocolSupport.h"
 
 ProtocolSupport::~ProtocolSupport() = default;

@@ -1,7 +1,7 @@
-#include "Stunnel.h"
+#include "vpn/Stunnel.h"
 
-#include "AppPaths.h"
-#include "Utils.h"
+#include "app/base/AppPaths.h"
+#include "app/base/Utils.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "SupportedProtocols.h"
+#include "vpn/SupportedProtocols.h"
 
-#include "OpenVpnProtocolSupport.h"
-#include "WireGuardProtocolSupport.h"
+#include "vpn/OpenVpnProtocolSupport.h"
+#include "vpn/WireGuardProtocolSupport.h"
 
 namespace {
 SupportedProtocols *replacement = nullptr;

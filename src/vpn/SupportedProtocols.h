@@ -1,8 +1,8 @@
 // Process-wide registry of the tunnel technologies this machine can run.
 #pragma once
 
-#include "NetworkConnectionType.h"
-#include "ProtocolSupport.h"
+#include "vpn/NetworkConnectionType.h"
+#include "vpn/ProtocolSupport.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "TcpConnection.h"
+#include "vpn/TcpConnection.h"
 
 #include <QTcpSocket>
 

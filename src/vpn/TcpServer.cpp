@@ -1,4 +1,4 @@
-#include "TcpServer.h"
+#include "vpn/TcpServer.h"
 
 #include <QFile>
 #include <QHostAddress>

@@ -1,6 +1,6 @@
-#include "VpnClient.h"
+#include "vpn/VpnClient.h"
 
-#include "Utils.h"
+#include "app/base/Utils.h"
 
 #include <QCoreApplication>
 #include <QFile>

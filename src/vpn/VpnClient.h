@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ConnectionData.h"
-#include "ConnectionState.h"
-#include "ConnectionStatistics.h"
-#include "DnsSettings.h"
-#include "TcpServer.h"
-#include "VpnProcess.h"
+#include "core/records/ConnectionData.h"
+#include "core/records/ConnectionState.h"
+#include "core/records/ConnectionStatistics.h"
+#include "core/records/DnsSettings.h"
+#include "service/VpnProcess.h"
+#include "vpn/TcpServer.h"
 
 #include <QObject>
 #include <QString>
@@ -27,6 +27,9 @@ public:
     VpnClient(const QString &executableBaseName, unsigned int initialManagementPort,
               QObject *parent = nullptr);
     ~VpnClient() override;
+
+    // The error text of a tunnel program that ended without being asked to.
+    static QString crashExitError() { return QStringLiteral("CrashExit"); }
 
     virtual bool start() = 0;
     virtual bool stop() = 0;

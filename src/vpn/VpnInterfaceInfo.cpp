@@ -1,6 +1,6 @@
-#include "VpnInterfaceInfo.h"
+#include "vpn/VpnInterfaceInfo.h"
 
-#include "SupportedProtocols.h"
+#include "vpn/SupportedProtocols.h"
 
 #include <QtDebug>
 

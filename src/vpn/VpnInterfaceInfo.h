@@ -2,7 +2,7 @@
 // log line naming the supported protocols.
 #pragma once
 
-#include "OpenVpnInterfaceInfo.h"
+#include "vpn/OpenVpnInterfaceInfo.h"
 
 #include <QList>
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "WireGuardClient.h"
+#include "vpn/WireGuardClient.h"
 
-#include "AppPaths.h"
-#include "NetworkUtils.h"
-#include "SystemUtils.h"
-#include "Utils.h"
+#include "api/base/NetworkUtils.h"
+#include "app/base/AppPaths.h"
+#include "app/base/SystemUtils.h"
+#include "app/base/Utils.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -269,7 +269,7 @@ void WireGuardClient::onWireGuardProcessFinished(int exitCode)
     qInfo().noquote().nospace() << objectName() << ": "
                                 << QStringLiteral("Process finished with code: %1").arg(exitCode);
     if (exitCode != 0)
-        m_lastError = QStringLiteral("CrashExit");
+        m_lastError = crashExitError();
     setConnectionState(ConnectionState::Disconnected, m_lastError, false);
     if (!m_stopRequested && m_connectionData.autoReconnectionOnError) {
         qInfo().noquote().nospace() << objectName() << ": Reconnecting...";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VpnClient.h"
-#include "WireGuardConfig.h"
+#include "vpn/VpnClient.h"
+#include "vpn/WireGuardConfig.h"
 
 // A WireGuard tunnel: writes the configuration file from the account's WireGuard data,
 // has the privileged service run wireguard-service with it and follows the lines that

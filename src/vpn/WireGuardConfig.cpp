@@ -1,4 +1,4 @@
-#include "WireGuardConfig.h"
+#include "vpn/WireGuardConfig.h"
 
 #include "BuildConfig.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DnsSettings.h"
+#include "core/records/DnsSettings.h"
 
 #include <QString>
 

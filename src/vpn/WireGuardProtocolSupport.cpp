@@ -1,8 +1,8 @@
-#include "WireGuardProtocolSupport.h"
+#include "vpn/WireGuardProtocolSupport.h"
 
-#include "Installation.h"
-#include "LinuxSystemUtils.h"
-#include "Utils.h"
+#include "app/base/Installation.h"
+#include "app/base/LinuxSystemUtils.h"
+#include "app/base/Utils.h"
 
 #include <QFileInfo>
 

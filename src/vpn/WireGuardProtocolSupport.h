@@ -4,7 +4,7 @@
 // The probes are virtual so that the decision can be checked against any machine.
 #pragma once
 
-#include "ProtocolSupport.h"
+#include "vpn/ProtocolSupport.h"
 
 class WireGuardProtocolSupport : public ProtocolSupport
 {

@@ -1,4 +1,4 @@
-#include "NetworkUtils.h"
+#include "api/base/NetworkUtils.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // The autostart entry in a temporary home folder.
-#include "AutoStart.h"
+#include "app/base/AutoStart.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

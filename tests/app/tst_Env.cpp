@@ -1,7 +1,7 @@
-#include "CommandLine.h"
-#include "Env.h"
-#include "QuickSettings.h"
-#include "SysInfo.h"
+#include "app/base/CommandLine.h"
+#include "app/base/Env.h"
+#include "app/base/SysInfo.h"
+#include "settings/base/QuickSettings.h"
 
 #include <QtTest>
 

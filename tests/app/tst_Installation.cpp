@@ -1,5 +1,5 @@
 // The installation check's texts and the missing-package detection.
-#include "Installation.h"
+#include "app/base/Installation.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "LogListModel.h"
-#include "Logger.h"
+#include "app/LogListModel.h"
+#include "app/base/Logger.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -97,7 +97,7 @@ private slots:
         QTest::newRow("blank") << "   \n\t  " << true;
         QTest::newRow("empty") << "" << true;
         QTest::newRow("freedesktop") << "QDBus: org.freedesktop.Notifications missing" << true;
-        QTest::newRow("cyphertext") << "SimpleCrypt: Invalid version or not a cyphertext." << true;
+        QTest::newRow("cyphertext") << "Invalid version or not a cyphertext." << true;
         QTest::newRow("push options")
             << "Unrecognized option or missing or extra parameter(s) in [PUSH-OPTIONS]:5: x"
             << true;

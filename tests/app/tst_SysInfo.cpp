@@ -1,4 +1,4 @@
-#include "SysInfo.h"
+#include "app/base/SysInfo.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // Flag picture sources and the flag resources themselves.
-#include "UiUtils.h"
+#include "app/base/UiUtils.h"
 
 #include <QImage>
 #include <QLocale>

@@ -1,5 +1,5 @@
 // The updater against a small fake maintenance tool that prints prepared answers.
-#include "Update.h"
+#include "app/Update.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "AppPaths.h"
-#include "LinuxSystemUtils.h"
-#include "SystemUtils.h"
-#include "Utils.h"
+#include "app/base/AppPaths.h"
+#include "app/base/LinuxSystemUtils.h"
+#include "app/base/SystemUtils.h"
+#include "app/base/Utils.h"
 
 #include <QJsonObject>
 #include <QProcess>

@@ -1,8 +1,9 @@
-#include "ConnectionData.h"
-#include "ConnectionState.h"
-#include "DnsSettings.h"
-#include "DnsType.h"
-#include "NetworkProtocol.h"
+#include "app/QmlTypes.h"
+#include "core/records/ConnectionData.h"
+#include "core/records/ConnectionState.h"
+#include "core/records/DnsSettings.h"
+#include "core/records/DnsType.h"
+#include "core/records/NetworkProtocol.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,12 +14,7 @@ class TestConnectionRecords : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ConnectionState::registerQmlTypes();
-        NetworkProtocol::registerQmlType();
-        DnsType::registerQmlType();
-    }
+    void initTestCase() { QmlTypes::registerRecordTypes(); }
 
     void stateTexts_data()
     {

@@ -1,4 +1,4 @@
-#include "ConnectionStatistics.h"
+#include "core/records/ConnectionStatistics.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "SpeedInfo.h"
+#include "core/records/SpeedInfo.h"
 
 #include <QSignalSpy>
 #include <QtTest>

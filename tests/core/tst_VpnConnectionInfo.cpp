@@ -1,10 +1,10 @@
 // Live connection information: the clock texts, the counters, the internal address and
 // the order and texts of the checks before a connection.
-#include "GeneralSettings.h"
-#include "SpeedInfo.h"
-#include "SupportedProtocols.h"
-#include "VpnConnectionInfo.h"
-#include "WireGuardClient.h"
+#include "core/VpnConnectionInfo.h"
+#include "core/records/SpeedInfo.h"
+#include "settings/GeneralSettings.h"
+#include "vpn/SupportedProtocols.h"
+#include "vpn/WireGuardClient.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -2,17 +2,17 @@
 // with recording kill-switch and DNS tools: what the user sees (states, texts, locations)
 // and what reaches the privileged tools (command lines), for connect and disconnect, the
 // automatic port scan, crashes with automatic reconnection and server changes.
-#include "DnsController.h"
-#include "Env.h"
-#include "GeneralSettings.h"
-#include "KillSwitchController.h"
-#include "PortChecker.h"
 #include "RecordingService.h"
-#include "ServiceController.h"
-#include "StatusSettings.h"
-#include "VpnClient.h"
-#include "VpnConnectionInfo.h"
-#include "VpnCore.h"
+#include "app/base/Env.h"
+#include "core/VpnConnectionInfo.h"
+#include "core/VpnCore.h"
+#include "protection/DnsController.h"
+#include "protection/KillSwitchController.h"
+#include "protection/StatusSettings.h"
+#include "servers/PortChecker.h"
+#include "service/ServiceController.h"
+#include "settings/GeneralSettings.h"
+#include "vpn/VpnClient.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -372,6 +372,22 @@ private slots:
 
     // The last location is restored at start; the connection follows the login in the
     // modern look and the server choice in the classic look, once only.
+    // The start-up clean-up empties the status file: no stale flags and no other keys stay.
+    void startupEmptiesStatusFile()
+    {
+        StatusSettings stale;
+        stale.setKillswitchActivated(true);
+        stale.setDnsActivated(true);
+        stale.setValue(QStringLiteral("Protection/leftover"), 1);
+        stale.sync();
+        TestableVpnCore core(nullptr);
+        core.startupInitialization();
+        StatusSettings after;
+        QVERIFY(!after.killswitchActivated());
+        QVERIFY(!after.dnsActivated());
+        QVERIFY(after.empty());
+    }
+
     void automaticConnectionAtStart_data()
     {
         QTest::addColumn<bool>("classic");

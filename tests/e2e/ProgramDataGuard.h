@@ -4,7 +4,7 @@
 // guard goes (the whole folder, when it did not exist before).
 #pragma once
 
-#include "AppPaths.h"
+#include "app/base/AppPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The DNS controller against the real vpn-service: the command lines the dns tool
 // receives, the "dnsActivated" flag, the disabled controller and the start-up reset.
-#include "AppPaths.h"
-#include "DnsController.h"
 #include "RecordingService.h"
-#include "ServiceController.h"
-#include "StatusSettings.h"
-#include "VpnConnectionInfo.h"
+#include "app/base/AppPaths.h"
+#include "core/VpnConnectionInfo.h"
+#include "protection/DnsController.h"
+#include "protection/StatusSettings.h"
+#include "service/ServiceController.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The DNS tool's arguments built from the machine's one connection, and the checks for
 // predefined VPN DNS addresses.
-#include "DnsManager.h"
+#include "protection/DnsManager.h"
 
 #include <QCoreApplication>
 #include <QtTest>

@@ -1,13 +1,13 @@
 // The DNS proxy watch: one growing file followed line by line, the repeat window for
 // refused names, and the controller with generated log files and a stand-in proxy
 // process at the expected path.
-#include "DnsProxyConfiguration.h"
-#include "DnsProxyController.h"
-#include "DnsProxyProcess.h"
-#include "DnsProxyWatcher.h"
-#include "FileWatcher.h"
 #include "PrivateMounts.h"
 #include "TestSupport.h"
+#include "protection/DnsProxyConfiguration.h"
+#include "protection/DnsProxyController.h"
+#include "protection/DnsProxyProcess.h"
+#include "protection/DnsProxyWatcher.h"
+#include "protection/FileWatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>

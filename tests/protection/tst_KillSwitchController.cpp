@@ -1,9 +1,9 @@
 // The kill-switch controller against the real vpn-service: the command lines the tool
 // receives, the in-memory and persistent flags, and the start-up clean-up.
-#include "KillSwitchController.h"
 #include "RecordingService.h"
-#include "ServiceController.h"
-#include "StatusSettings.h"
+#include "protection/KillSwitchController.h"
+#include "protection/StatusSettings.h"
+#include "service/ServiceController.h"
 
 #include <QtTest>
 

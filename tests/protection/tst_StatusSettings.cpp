@@ -1,5 +1,5 @@
 // The persistent protection flags: file, group and keys, write-on-change, reading back.
-#include "StatusSettings.h"
+#include "protection/StatusSettings.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
 #include "LogCapture.h"
+#include "service/ChildProcess.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -42,7 +42,7 @@ void TestChildProcess::logsStartFailure()
     LogCapture log;
     ChildProcess child;
     child.executeCommand(QStringLiteral("/nonexistent/program"), {});
-    QTRY_VERIFY(log.contains("ChildProcess: Error occured: failed to start"));
+    QTRY_VERIFY(log.containsText("ChildProcess: Error occured: failed to start"));
 }
 
 void TestChildProcess::restartKillsRunningProgram()

@@ -1,4 +1,4 @@
-#include "Message.h"
+#include "service/Message.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The service controller against the real vpn-service over a real WebSocket.
 #include "LogCapture.h"
-#include "ServiceController.h"
 #include "VpnServiceHarness.h"
+#include "service/ServiceController.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -64,12 +64,12 @@ void TestServiceController::buffersUntilTheServiceListens()
                                .arg(m_service->programPath("killswitch")));
     controller.sendCommand(dnsCommand(QStringLiteral("reset")));
     controller.sendCommand(QString());
-    QVERIFY(m_log->contains("ServiceController: Invalid command"));
-    QCOMPARE(m_log->count("data will be buffered: start: killswitch disable all"), 1);
-    QVERIFY(m_log->contains("Socket status: 'false', last error: '"));
+    QVERIFY(m_log->containsText("ServiceController: Invalid command"));
+    QCOMPARE(m_log->countText("data will be buffered: start: killswitch disable all"), 1);
+    QVERIFY(m_log->containsText("Socket status: 'false', last error: '"));
 
     // A few reopen attempts fail before the service comes.
-    QTRY_VERIFY_WITH_TIMEOUT(m_log->count("Reopen connection") >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->countText("Reopen connection") >= 1, 5000);
     QVERIFY(m_service->start(quint16(controller.servicePort())));
     QVERIFY(connected.wait(5000));
     QTRY_COMPARE_WITH_TIMEOUT(output.count(), 4, 5000);
@@ -89,11 +89,11 @@ void TestServiceController::buffersUntilTheServiceListens()
     QCOMPARE(initial.count(), 1);
 
     // The log names programs, never their folders.
-    for (const QString &line : LogCapture::lines())
+    for (const QString &line : m_log->all())
         QVERIFY2(!line.contains(m_service->applicationDir()), qPrintable(line));
-    QVERIFY(m_log->contains("Save data in buffer: start: killswitch disable all"));
-    QVERIFY(m_log->contains("Sent: [init: connection"));
-    QVERIFY(m_log->contains("Received: [finished:2,4,dns]"));
+    QVERIFY(m_log->containsText("Save data in buffer: start: killswitch disable all"));
+    QVERIFY(m_log->containsText("Sent: [init: connection"));
+    QVERIFY(m_log->containsText("Received: [finished:2,4,dns]"));
 }
 
 void TestServiceController::connectsAtOnceWhenTheServiceRuns()
@@ -125,7 +125,7 @@ void TestServiceController::reconnectsAfterServiceRestart()
 
     m_service->stop();
     QVERIFY(disconnected.wait(3000));
-    QVERIFY(m_log->contains("ServiceController: Connection lost"));
+    QVERIFY(m_log->containsText("ServiceController: Connection lost"));
     QVERIFY(!controller.isConnected());
     controller.sendCommand(dnsCommand(QStringLiteral("reset")));
 
@@ -136,7 +136,7 @@ void TestServiceController::reconnectsAfterServiceRestart()
     QCOMPARE(output.at(1).at(0).toString(), QStringLiteral("finished:1,4,dns"));
     // "init: connection" goes once per controller, not once per connection.
     QVERIFY(!m_service->log().mid(logSize).contains("Client registered"));
-    QCOMPARE(m_log->count("Sent: [init: connection"), 1);
+    QCOMPARE(m_log->countText("Sent: [init: connection"), 1);
 }
 
 void TestServiceController::forceQuitEndsAttempts()
@@ -145,23 +145,23 @@ void TestServiceController::forceQuitEndsAttempts()
     QVERIFY(!controller.isForceQuit());
     controller.forceQuit();
     QVERIFY(controller.isForceQuit());
-    QVERIFY(m_log->contains("ServiceController: Force quit"));
+    QVERIFY(m_log->containsText("ServiceController: Force quit"));
     QSignalSpy initial(&controller, &ServiceController::initialConnectionStatusChanged);
     QVERIFY(m_service->start(quint16(controller.servicePort())));
     QTest::qWait(3500);
     QCOMPARE(initial.count(), 0);
     QVERIFY(!controller.isConnected());
-    QVERIFY(!m_log->contains("Reopen connection"));
+    QVERIFY(!m_log->containsText("Reopen connection"));
 }
 
 void TestServiceController::disabledControllerDoesNothing()
 {
     ServiceController controller(false);
-    const int before = LogCapture::lines().size();
+    const int before = m_log->all().size();
     controller.sendCommand(QStringLiteral("init: connection"));
     controller.sendCommand(QString());
     QCOMPARE(controller.sendTextMessage(QStringLiteral("x")), qint64(0));
-    QCOMPARE(LogCapture::lines().size(), before);
+    QCOMPARE(m_log->all().size(), before);
     QVERIFY(!controller.isConnected());
 }
 

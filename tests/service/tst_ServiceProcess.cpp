@@ -1,10 +1,10 @@
 // Service processes: status-line handling, and start, kill and stop through the real
 // vpn-service over a real WebSocket.
 #include "LogCapture.h"
-#include "ServiceController.h"
-#include "ServiceProcess.h"
-#include "VpnProcess.h"
 #include "VpnServiceHarness.h"
+#include "service/ServiceController.h"
+#include "service/ServiceProcess.h"
+#include "service/VpnProcess.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -89,12 +89,12 @@ void TestServiceProcess::refusesArgumentWithQuote()
     ServiceProcess process(QStringLiteral("dns"));
     process.start(QStringList{QStringLiteral("/opt/app/dns"), QStringLiteral("re\"set")});
     QCOMPARE(process.state(), ServiceProcess::NotRunning);
-    QVERIFY(!log.contains("data will be buffered"));
-    QVERIFY(log.contains("dns: Refused to start: an argument holds a double quote"));
+    QVERIFY(!log.containsText("data will be buffered"));
+    QVERIFY(log.containsText("dns: Refused to start: an argument holds a double quote"));
 
     process.start(QStringList{QStringLiteral("/opt/app/dns"), QStringLiteral("reset")});
     QCOMPARE(process.state(), ServiceProcess::Starting);
-    QVERIFY(log.contains("data will be buffered: start: dns reset"));
+    QVERIFY(log.containsText("data will be buffered: start: dns reset"));
     qunsetenv("VARNEL_SERVICE_PORT");
 }
 

@@ -1,7 +1,7 @@
 // The secret store against a real Secret Service: gnome-keyring-daemon in a private D-Bus
 // session (see tst_CredentialStore.cmake). The case without any store is in the general
 // settings tests.
-#include "CredentialStore.h"
+#include "settings/CredentialStore.h"
 
 #include <QtTest>
 

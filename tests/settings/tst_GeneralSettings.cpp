@@ -1,12 +1,12 @@
 // General settings on a temporary settings file, without any secret store: every default,
 // every read correction, the write rules and the enciphered credentials.
-#include "AutoStart.h"
-#include "Env.h"
-#include "GeneralSettings.h"
-#include "OpenVpnProtocolSupport.h"
 #include "SettingsTestSupport.h"
-#include "SimpleCrypt.h"
-#include "SupportedProtocols.h"
+#include "app/base/AutoStart.h"
+#include "app/base/Env.h"
+#include "settings/GeneralSettings.h"
+#include "settings/SimpleCrypt.h"
+#include "vpn/OpenVpnProtocolSupport.h"
+#include "vpn/SupportedProtocols.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // General settings with a real Secret Service (gnome-keyring-daemon in a private D-Bus
 // session, see tst_GeneralSettingsKeychain.cmake): where the password goes, how enciphered
 // passwords move into the store, and what logging out removes.
-#include "CredentialStore.h"
-#include "Env.h"
-#include "GeneralSettings.h"
 #include "SettingsTestSupport.h"
-#include "SimpleCrypt.h"
+#include "app/base/Env.h"
+#include "settings/CredentialStore.h"
+#include "settings/GeneralSettings.h"
+#include "settings/SimpleCrypt.h"
 
 #include <QtTest>
 

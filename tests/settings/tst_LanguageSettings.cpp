@@ -1,8 +1,8 @@
 // The offered languages (by translation files beside the program), the default language
 // from the system locale (ru for this test program), and the modern-look switches.
-#include "Env.h"
-#include "LanguageSettings.h"
-#include "ModernUiSettings.h"
+#include "app/base/Env.h"
+#include "settings/LanguageSettings.h"
+#include "settings/ModernUiSettings.h"
 
 #include <QDir>
 #include <QTemporaryDir>

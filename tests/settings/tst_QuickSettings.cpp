@@ -1,4 +1,4 @@
-#include "QuickSettings.h"
+#include "settings/base/QuickSettings.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The cipher's byte and text forms against fixed vectors built independently of the code:
 // key 0x0123456789ABCDEF, body c[i] = b[i] ^ k[i % 8] ^ c[i - 1].
-#include "SimpleCrypt.h"
+#include "settings/SimpleCrypt.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

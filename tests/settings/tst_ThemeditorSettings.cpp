@@ -1,6 +1,6 @@
 // The theme editor's last opened folder.
 #include "SettingsTestSupport.h"
-#include "ThemeditorSettings.h"
+#include "settings/ThemeditorSettings.h"
 
 #include <QStandardPaths>
 #include <QtTest>

@@ -41,8 +41,26 @@ public:
             result.append(line.second);
         return result;
     }
+    // Whether a line is exactly text.
     bool contains(const QString &text) const { return all().contains(text); }
+    // Whether a line holds text anywhere.
+    bool containsText(const QString &text) const
+    {
+        for (const auto &line : m_lines) {
+            if (line.second.contains(text))
+                return true;
+        }
+        return false;
+    }
     int count(const QString &text) const { return all().count(text); }
+    // How many lines hold text anywhere.
+    int countText(const QString &text) const
+    {
+        int n = 0;
+        for (const auto &line : m_lines)
+            n += line.second.contains(text) ? 1 : 0;
+        return n;
+    }
     void clear() { m_lines.clear(); }
 
 private:

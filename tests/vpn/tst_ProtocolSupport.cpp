@@ -1,11 +1,11 @@
 // Protocol support decisions against made-up machines, the registry, the interface list and
 // the network connection records.
-#include "NetworkConnection.h"
-#include "NetworkConnectionList.h"
-#include "OpenVpnProtocolSupport.h"
-#include "SupportedProtocols.h"
-#include "VpnInterfaceInfo.h"
-#include "WireGuardProtocolSupport.h"
+#include "vpn/NetworkConnection.h"
+#include "vpn/NetworkConnectionList.h"
+#include "vpn/OpenVpnProtocolSupport.h"
+#include "vpn/SupportedProtocols.h"
+#include "vpn/VpnInterfaceInfo.h"
+#include "vpn/WireGuardProtocolSupport.h"
 
 #include <QSet>
 #include <QtTest>

@@ -1,0 +1,134 @@
+#include "app/base/Logger.h"
+
+#include "app/base/AppPaths.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QtDebug>
+#include <QtGlobal>
+
+namespace {
+
+void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (Logger::containsFilteredMessage(message))
+        return;
+    Logger::instance()->appendToLog(qFormatLogMessage(type, context, message.simplified()));
+}
+
+} // namespace
+
+Logger::Logger()
+{
+    setObjectName(QStringLiteral("Logger"));
+}
+
+Logger *Logger::instance()
+{
+    static Logger logger;
+    logger.initialize();
+    return &logger;
+}
+
+QStringList Logger::excludeList()
+{
+    return {
+        QStringLiteral("org.freedesktop"), QStringLiteral("Invalid version or not a cyphertext."),
+        QStringLiteral("Unrecognized option or missing or extra parameter(s) in [PUSH-OPTIONS]:")};
+}
+
+QString Logger::messagePattern()
+{
+    return QStringLiteral("%{time %1}\t%{type}%2%{message}")
+        .arg(QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("\t"));
+}
+
+bool Logger::initialize()
+{
+    if (m_initialized)
+        return true;
+
+    const QString dataFolder = AppPaths::userAppDataLogDir();
+    QDir folder(dataFolder);
+    if (!folder.exists(m_folderName) && !folder.mkpath(m_folderName)) {
+        qWarning().noquote().nospace()
+            << objectName() << ": Log folder does not exists or cannot be created: " << dataFolder
+            << ", " << m_folderName;
+        return false;
+    }
+    if (!folder.cd(m_folderName)) {
+        qWarning().noquote().nospace()
+            << objectName() << ": Cannot change path to log folder: " << dataFolder << ", "
+            << m_folderName;
+        return false;
+    }
+
+    cleanUpLogFolder(folder, m_maxLogFiles);
+
+    m_fileName = QStringLiteral("%1-app.%2")
+                     .arg(QDateTime::currentDateTime().toString(m_fileTimeFormat), m_extension);
+    qSetMessagePattern(messagePattern());
+
+    m_logFile.setFileName(folder.filePath(m_fileName));
+    if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    m_stream.setDevice(&m_logFile);
+    m_stream.setCodec("UTF-8");
+    m_initialized = true;
+    qInstallMessageHandler(logMessageHandler);
+    m_logDirPath = folder.absolutePath();
+    return true;
+}
+
+QString Logger::logFilePath() const
+{
+    return m_initialized ? QFileInfo(m_logFile).absoluteFilePath() : QString();
+}
+
+void Logger::cleanUpLogFolder(const QDir &folder, int maxFiles)
+{
+    const QFileInfoList files =
+        folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Time);
+    int counter = 0;
+    for (const QFileInfo &file : files) {
+        if (file.completeSuffix() != QLatin1String("log"))
+            continue;
+        ++counter;
+        if (counter >= maxFiles)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
+QString Logger::headerString(const QString &text)
+{
+    return QStringLiteral("========== %1 ==========").arg(text.toUpper());
+}
+
+void Logger::qInfoLog(const QString &objectName, const QString &message)
+{
+    qInfo().noquote().nospace() << objectName << ": " << message;
+}
+
+void Logger::qmlLog(const QString &objectName, const QString &message)
+{
+    qInfoLog(objectName, message);
+}
+
+void Logger::appendToLog(const QString &line)
+{
+    m_stream << line << '\n';
+    m_stream.flush();
+    emit logMessageAdded(line);
+}
+
+bool Logger::containsFilteredMessage(const QString &message)
+{
+    if (message.simplified().isEmpty())
+        return true;
+    static const QStringList excluded = excludeList();
+    for (const QString &entry : excluded) {
+        if (message.contains(entry))
+            return true;
+    }
+    return false;
+}

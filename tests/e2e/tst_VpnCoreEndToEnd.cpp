@@ -1,0 +1,446 @@
+// The VPN core end to end, driven as the interface drives it: the test network's real
+// openvpn, stunnel and wireguard-go servers, our vpn-service in the client namespace with
+// the real killswitch and dns tools, and the local HTTPS backend for the feed and GeoIP.
+// What is checked is what a user sees and what protects them.
+#include "DevBackend.h"
+#include "ProgramDataGuard.h"
+#include "TestSupport.h"
+#include "VpnLab.h"
+#include "api/NetworkApi.h"
+#include "app/base/AppPaths.h"
+#include "core/VpnConnectionInfo.h"
+#include "core/VpnCore.h"
+#include "core/records/SpeedInfo.h"
+#include "protection/KillSwitchController.h"
+#include "protection/StatusSettings.h"
+#include "service/ServiceController.h"
+#include "settings/GeneralSettings.h"
+#include "vpn/WireGuardClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString testAppDir = QStringLiteral(VARNEL_BINARY_DIR "/tests");
+const QString programDir = QStringLiteral(VARNEL_BINARY_DIR "/app");
+const QString killSwitchTable = QStringLiteral("varnelvpn_killswitch");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Puts a copy of a root-side tool where the client and the service expect it.
+bool installTool(const QString &name)
+{
+    const QString target = testAppDir + QLatin1Char('/') + name;
+    QFile::remove(target);
+    return QFile::copy(programDir + QLatin1Char('/') + name, target);
+}
+} // namespace
+
+class TestVpnCoreEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void connectAndDisconnect_data();
+    void connectAndDisconnect();
+    void serverChangeWhileConnected();
+    void automaticPortScan();
+    void portScanWithoutAnswer_data();
+    void portScanWithoutAnswer();
+    void bestServerByPing();
+    void crashesAndKillSwitch();
+
+private:
+    bool waitForState(ConnectionState::Id state, int timeoutMs);
+    QList<int> states() const;
+    bool killSwitchTablePresent();
+    QByteArray resolvConf() const { return readFile(m_lab->clientResolvConfPath()); }
+    bool reaches(const QString &address);
+    void choose(NetworkProtocol::Value protocol, quint16 port);
+    int clientOpenVpnProcesses();
+    bool killClientOpenVpn();
+
+    std::unique_ptr<VpnLab> m_lab;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ServiceController> m_controller;
+    std::unique_ptr<DevBackend> m_backend;
+    std::unique_ptr<NetworkApi> m_api;
+    std::unique_ptr<VpnCore> m_core;
+    QProcess *m_service = nullptr;
+    QList<int> m_states;
+    QByteArray m_userResolvConf;
+    std::unique_ptr<ProgramDataGuard> m_dataGuard;
+};
+
+void TestVpnCoreEndToEnd::initTestCase()
+{
+    qRegisterMetaType<ConnectionState::Id>();
+    VARNEL_REQUIRE_ROOT();
+    if (!VpnLab::usesDevCredentials())
+        QSKIP(
+            "this build embeds credentials of its own; the test network needs the development set");
+    QVERIFY(installTool(QStringLiteral("killswitch")));
+    QVERIFY(installTool(QStringLiteral("dns")));
+    m_dataGuard = std::make_unique<ProgramDataGuard>();
+
+    m_lab = std::make_unique<VpnLab>(QStringLiteral("vco"));
+    QVERIFY2(m_lab->up(), qPrintable(m_lab->errorString()));
+    QVERIFY(m_lab->enterClientNamespace());
+    m_userResolvConf = resolvConf();
+
+    m_dir = std::make_unique<QTemporaryDir>();
+    const QString config = m_dir->filePath(QStringLiteral("vpn-service.conf"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# everything comes from the command line\n");
+    file.close();
+    m_service = m_lab->startInClient(
+        {QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service"), QStringLiteral("--config"), config,
+         QStringLiteral("--app-dir"), testAppDir, QStringLiteral("--data-dir"),
+         AppPaths::programDataPath(), QStringLiteral("--port"), QStringLiteral("57555")});
+    QVERIFY(m_service);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, 57555);
+            return probe.waitForConnected(200);
+        }(),
+        10000);
+    m_controller = std::make_unique<ServiceController>(true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->isConnected(), 10000);
+
+    // The feed: the lab's server and an address in its network that never answers.
+    const QByteArray feed =
+        QStringLiteral("<?xml version=\"1.0\"?><serverinfo>"
+                       "<server visible=\"1\" status=\"1\" cpu=\"1.00\" capacity=\"10\" ip=\"%1\" "
+                       "name=\"de1.lab\" city=\"Berlin\" country=\"DE\"/>"
+                       "<server visible=\"1\" status=\"1\" cpu=\"1.00\" capacity=\"10\" ip=\"%2\" "
+                       "name=\"de2.lab\" city=\"Hamburg\" country=\"DE\"/>"
+                       "</serverinfo>")
+            .arg(m_lab->serverIp(), m_lab->value(QStringLiteral("SILENT_IP")))
+            .toUtf8();
+    m_backend = std::make_unique<DevBackend>();
+    QString reason;
+    QVERIFY2(m_backend->start(feed, &reason), qPrintable(reason));
+    m_api = std::make_unique<NetworkApi>();
+
+    GeneralSettings &settings = *GeneralSettings::instance();
+    settings.setUserName(m_lab->user());
+    settings.setPassword(m_lab->password());
+    settings.setKillswitchEnabled(true);
+    settings.setAutoReconnectionOnError(true);
+    settings.setAllowAccessToLocalDevices(false);
+    settings.setDnsType(DnsType::ObtainAutomatically);
+    WireGuardConfig wireGuard;
+    wireGuard.setData(m_lab->value(QStringLiteral("WG_CLIENT_IP")),
+                      m_lab->value(QStringLiteral("WG_CLIENT_PRIVATE_KEY")), QString());
+    WireGuardClient::setData(wireGuard);
+}
+
+void TestVpnCoreEndToEnd::cleanupTestCase()
+{
+    m_core.reset();
+    m_controller.reset();
+    m_api.reset();
+    m_backend.reset();
+    if (m_lab)
+        m_lab->down();
+    m_lab.reset();
+    m_dataGuard.reset();
+}
+
+void TestVpnCoreEndToEnd::init()
+{
+    StatusSettings().reset();
+    m_states.clear();
+    m_core = std::make_unique<VpnCore>(m_api.get());
+    connect(m_core.get(), &VpnCore::connectionStateChanged, this,
+            [this](ConnectionState::Id id) { m_states << int(id); });
+    QSignalSpy list(m_api.get(), &NetworkApi::requestServerListFinished);
+    m_api->requestServerList();
+    QVERIFY(list.wait(10000));
+    QCOMPARE(m_core->serverList().size(), 2);
+}
+
+void TestVpnCoreEndToEnd::cleanup()
+{
+    if (m_core) {
+        m_core->disconnectFromVpnIfNotDisconnected();
+        waitForState(ConnectionState::Disconnected, 15000);
+        m_core->disableKillSwitch();
+        QTest::qWait(300);
+    }
+    m_core.reset();
+    GeneralSettings::instance()->setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
+}
+
+QList<int> TestVpnCoreEndToEnd::states() const
+{
+    return m_states;
+}
+
+bool TestVpnCoreEndToEnd::waitForState(ConnectionState::Id state, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (m_core->connectionState() != state && timer.elapsed() < timeoutMs)
+        QTest::qWait(50);
+    return m_core->connectionState() == state;
+}
+
+bool TestVpnCoreEndToEnd::killSwitchTablePresent()
+{
+    QString output;
+    m_lab->runInClient({QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("tables")},
+                       &output);
+    return output.contains(killSwitchTable);
+}
+
+bool TestVpnCoreEndToEnd::reaches(const QString &address)
+{
+    return m_lab->runInClient({QStringLiteral("ping"), QStringLiteral("-c1"), QStringLiteral("-W1"),
+                               address}) == 0;
+}
+
+void TestVpnCoreEndToEnd::choose(NetworkProtocol::Value protocol, quint16 port)
+{
+    GeneralSettings &settings = *GeneralSettings::instance();
+    settings.setNetworkProtocol(protocol);
+    if (protocol == NetworkProtocol::OpenVpnUdp)
+        settings.setUdpPortIndex(GeneralSettings::allowedUdpPorts().indexOf(port));
+    if (protocol == NetworkProtocol::OpenVpnTcp)
+        settings.setTcpPortIndex(GeneralSettings::allowedTcpPorts().indexOf(port));
+}
+
+int TestVpnCoreEndToEnd::clientOpenVpnProcesses()
+{
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"),
+                {QStringLiteral("--ns"), QString::number(m_service->processId()),
+                 QStringLiteral("--nslist"), QStringLiteral("net"), QStringLiteral("-f"),
+                 testAppDir + QStringLiteral("/openvpn/bin/openvpn")});
+    pgrep.waitForFinished();
+    return QString::fromLatin1(pgrep.readAllStandardOutput())
+        .split('\n', Qt::SkipEmptyParts)
+        .size();
+}
+
+bool TestVpnCoreEndToEnd::killClientOpenVpn()
+{
+    return QProcess::execute(QStringLiteral("pkill"),
+                             {QStringLiteral("--ns"), QString::number(m_service->processId()),
+                              QStringLiteral("--nslist"), QStringLiteral("net"),
+                              QStringLiteral("-KILL"), QStringLiteral("-f"),
+                              testAppDir + QStringLiteral("/openvpn/bin/openvpn")}) == 0;
+}
+
+void TestVpnCoreEndToEnd::connectAndDisconnect_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("countTraffic");
+    QTest::newRow("udp") << int(NetworkProtocol::OpenVpnUdp) << 1194 << true;
+    QTest::newRow("tcp") << int(NetworkProtocol::OpenVpnTcp) << 1194 << false;
+    QTest::newRow("stealth") << int(NetworkProtocol::Stealth) << 443 << false;
+    QTest::newRow("wireguard") << int(NetworkProtocol::WireGuard) << 55888 << true;
+}
+
+void TestVpnCoreEndToEnd::connectAndDisconnect()
+{
+    QFETCH(int, protocol);
+    QFETCH(int, port);
+    QFETCH(bool, countTraffic);
+    choose(NetworkProtocol::Value(protocol), quint16(port));
+
+    m_core->setVpnServerIp(m_lab->serverIp(), QStringLiteral("Germany, Berlin"),
+                           QStringLiteral("DE"));
+    QVERIFY(!killSwitchTablePresent());
+    m_core->connectToVpn();
+    QVERIFY2(waitForState(ConnectionState::Connected, 40000),
+             qPrintable(ConnectionState::stateToString(m_core->connectionState())));
+    QCOMPARE(m_states, (QList<int>{ConnectionState::Connecting, ConnectionState::Connected}));
+    QVERIFY(m_core->vpnConnected());
+    QCOMPARE(m_core->protocolString(), NetworkProtocol::toString(protocol));
+
+    // The connection clock runs.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_core->vpnConnectionInfo()->vpnOnlineTime() != QLatin1String("00:00:00"), 3000);
+    // Protection: the kill switch table is loaded and nothing gets out outside the tunnel;
+    // the resolver points into the tunnel. The WireGuard client offers no kill switch.
+    if (protocol != NetworkProtocol::WireGuard) {
+        QTRY_VERIFY_WITH_TIMEOUT(killSwitchTablePresent(), 5000);
+        QVERIFY(!reaches(m_lab->value(QStringLiteral("OUTSIDE_IP"))));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            resolvConf().contains(m_lab->value(QStringLiteral("PUSHED_DNS")).toUtf8()), 5000);
+    } else {
+        QVERIFY(!killSwitchTablePresent());
+        // wireguard-service sets the configuration's DNS line: the VPN's own DNS here.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            resolvConf().contains(DnsSettings::vpnDnsIPv4Predefined().toUtf8()), 5000);
+    }
+    // The public address and its country, from the backend's GeoIP answer.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_core->currentLocation().ip().isEmpty(), 5000);
+    QCOMPARE(m_core->currentLocation().countryCode(), QStringLiteral("DE"));
+    QCOMPARE(m_core->currentIpInfoText(), QStringLiteral("Your current IP"));
+
+    if (countTraffic) {
+        const QString tunnelPeer = protocol == NetworkProtocol::WireGuard
+                                       ? m_lab->value(QStringLiteral("WG_SERVER_TUNNEL_IP"))
+                                       : m_lab->value(QStringLiteral("UDP_SERVER_TUNNEL_IP"));
+        QVERIFY(reaches(tunnelPeer));
+        QTRY_VERIFY_WITH_TIMEOUT(m_core->vpnConnectionInfo()->downloaded()->count() > 0 &&
+                                     m_core->vpnConnectionInfo()->uploaded()->count() > 0,
+                                 25000);
+    }
+
+    m_core->disconnectFromVpn();
+    QVERIFY(waitForState(ConnectionState::Disconnected, 15000));
+    QCOMPARE(m_states.mid(2),
+             (QList<int>{ConnectionState::Disconnecting, ConnectionState::Disconnected}));
+    QVERIFY(!m_core->vpnConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!killSwitchTablePresent(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(resolvConf(), m_userResolvConf, 5000);
+    QVERIFY(reaches(m_lab->value(QStringLiteral("OUTSIDE_IP"))));
+}
+
+void TestVpnCoreEndToEnd::serverChangeWhileConnected()
+{
+    choose(NetworkProtocol::OpenVpnUdp, 1194);
+    m_core->setVpnServerIp(m_lab->serverIp(), QStringLiteral("Germany, Berlin"),
+                           QStringLiteral("DE"));
+    m_core->connectToVpn();
+    QVERIFY(waitForState(ConnectionState::Connected, 30000));
+
+    m_states.clear();
+    QElapsedTimer timer;
+    timer.start();
+    m_core->setVpnServerIp(m_lab->serverIp(), QStringLiteral("Germany, Berlin"),
+                           QStringLiteral("DE"));
+    QVERIFY(waitForState(ConnectionState::Disconnected, 15000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(ConnectionState::Connecting), 5000);
+    QVERIFY2(timer.elapsed() >= 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(waitForState(ConnectionState::Connected, 30000));
+    QCOMPARE(m_states, (QList<int>{ConnectionState::Disconnecting, ConnectionState::Disconnected,
+                                   ConnectionState::Connecting, ConnectionState::Connected}));
+}
+
+void TestVpnCoreEndToEnd::automaticPortScan()
+{
+    GeneralSettings::instance()->setNetworkProtocol(NetworkProtocol::OpenVpnTcp);
+    GeneralSettings::instance()->setTcpPortIndex(0);
+    QVERIFY(GeneralSettings::instance()->autoPortSelection());
+    m_core->setVpnServerIp(m_lab->serverIp(), QStringLiteral("Germany, Berlin"),
+                           QStringLiteral("DE"));
+    m_core->connectToVpn();
+    QCOMPARE(m_core->connectionState(), ConnectionState::Preparing);
+    QVERIFY(waitForState(ConnectionState::Connected, 40000));
+    // The lab's one open TCP port of the scan list.
+    QCOMPARE(m_core->vpnClient()->connectionData().port, quint16(1194));
+}
+
+// A scan of an address that never answers ends in Disconnected, by its 20 s limit or by
+// the user's cancel, without touching the kill switch or the resolver.
+void TestVpnCoreEndToEnd::portScanWithoutAnswer_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("no open port") << false;
+    QTest::newRow("cancelled during the scan") << true;
+}
+
+void TestVpnCoreEndToEnd::portScanWithoutAnswer()
+{
+    QFETCH(bool, cancel);
+    GeneralSettings::instance()->setNetworkProtocol(NetworkProtocol::OpenVpnTcp);
+    GeneralSettings::instance()->setTcpPortIndex(0);
+    const QByteArray before = resolvConf();
+    m_core->setVpnServerIp(m_lab->value(QStringLiteral("SILENT_IP")),
+                           QStringLiteral("Germany, Hamburg"), QStringLiteral("DE"));
+    m_core->connectToVpn();
+    QCOMPARE(m_core->connectionState(), ConnectionState::Preparing);
+    if (cancel) {
+        QTest::qWait(500);
+        m_core->disconnectFromVpn();
+        QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);
+        QTest::qWait(2000);
+        QCOMPARE(m_states, (QList<int>{ConnectionState::Preparing, ConnectionState::Disconnected}));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_core->vpnConnectionInfo()->vpnConnectionErrorText(),
+                                  QStringLiteral("There are no ports for this connection"), 30000);
+        QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);
+    }
+    QVERIFY(!m_core->vpnClient());
+    QVERIFY(!killSwitchTablePresent());
+    QCOMPARE(resolvConf(), before);
+}
+
+void TestVpnCoreEndToEnd::bestServerByPing()
+{
+    m_core->setSearchModeForCountry(QStringLiteral("DE"));
+    // Of the two servers of the country only the lab's server answers.
+    QTRY_COMPARE_WITH_TIMEOUT(m_core->vpnConnectionInfo()->vpnServerIp(), m_lab->serverIp(), 10000);
+    QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);
+}
+
+// Three crashes of the tunnel program bring three reconnections; the fourth ends the
+// attempts with the kill-switch event, and nothing gets out meanwhile.
+void TestVpnCoreEndToEnd::crashesAndKillSwitch()
+{
+    choose(NetworkProtocol::OpenVpnUdp, 1194);
+    QSignalSpy killSwitchEvents(m_core.get(), &VpnCore::killSwitchEventActivated);
+    m_core->setVpnServerIp(m_lab->serverIp(), QStringLiteral("Germany, Berlin"),
+                           QStringLiteral("DE"));
+    m_core->connectToVpn();
+    QVERIFY(waitForState(ConnectionState::Connected, 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(killSwitchTablePresent(), 5000);
+
+    // From now on the server stays silent, so no reconnection gets through: each attempt's
+    // openvpn is killed while it still tries.
+    QString blockOutput;
+    QCOMPARE(m_lab->runInServer(
+                 {QStringLiteral("sh"), QStringLiteral("-c"),
+                  QStringLiteral("printf 'table inet vcoblock {\\nchain in {\\ntype filter "
+                                 "hook input priority -10; policy drop;\\n}\\n}\\n' | nft -f -")},
+                 &blockOutput),
+             0);
+
+    for (int crash = 1; crash <= 4; ++crash) {
+        QTRY_VERIFY_WITH_TIMEOUT(clientOpenVpnProcesses() == 1, 10000);
+        QVERIFY(killClientOpenVpn());
+        QTRY_VERIFY_WITH_TIMEOUT(clientOpenVpnProcesses() == 0, 5000);
+        // The kill switch holds all along.
+        QVERIFY(killSwitchTablePresent());
+        QVERIFY(!reaches(m_lab->value(QStringLiteral("OUTSIDE_IP"))));
+        if (crash < 4) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_core->reconnectionAttempts(), crash, 5000);
+            QCOMPARE(killSwitchEvents.count(), 0);
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(killSwitchEvents.count(), 1, 5000);
+    QTest::qWait(2500);
+    QCOMPARE(clientOpenVpnProcesses(), 0); // no fifth attempt
+    QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);
+    QVERIFY(killSwitchTablePresent());
+    QVERIFY(!reaches(m_lab->value(QStringLiteral("OUTSIDE_IP"))));
+
+    // The user lifts it.
+    m_core->disableKillSwitch();
+    QTRY_VERIFY_WITH_TIMEOUT(!killSwitchTablePresent(), 5000);
+    m_lab->runInServer({QStringLiteral("nft"), QStringLiteral("delete"), QStringLiteral("table"),
+                        QStringLiteral("inet"), QStringLiteral("vcoblock")});
+}
+
+QTEST_GUILESS_MAIN(TestVpnCoreEndToEnd)
+#include "tst_VpnCoreEndToEnd.moc"
