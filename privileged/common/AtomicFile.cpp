@@ -1,5 +1,7 @@
 #include "common/AtomicFile.h"
 
+#include "common/SecurePath.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,19 +18,9 @@ QString systemError(const QString &what, int number)
     return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(number)));
 }
 
-bool writeAll(int fd, const QByteArray &content)
+bool writeAndSync(int fd, const QByteArray &content)
 {
-    qint64 done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += n;
-    }
-    return ::fsync(fd) == 0;
+    return SecurePath::writeAll(fd, content) && ::fsync(fd) == 0;
 }
 
 QByteArray temporaryPathFor(const QString &path)
@@ -55,7 +47,7 @@ bool rewriteInPlace(const QByteArray &target, const QByteArray &content, QString
         *error = systemError(QStringLiteral("cannot open the file"), errno);
         return false;
     }
-    const bool ok = writeAll(fd, content);
+    const bool ok = writeAndSync(fd, content);
     ::close(fd);
     if (!ok)
         *error = QStringLiteral("cannot write the file");
@@ -75,7 +67,7 @@ bool AtomicFile::replace(const QString &path, const QByteArray &content, int per
         *error = systemError(QStringLiteral("cannot create a temporary file"), errno);
         return false;
     }
-    const bool written = ::fchmod(fd, mode_t(permissions)) == 0 && writeAll(fd, content);
+    const bool written = ::fchmod(fd, mode_t(permissions)) == 0 && writeAndSync(fd, content);
     ::close(fd);
     if (!written) {
         ::unlink(temporary.constData());

@@ -46,6 +46,18 @@ QStringList allProbeNames()
     return names;
 }
 
+QStringList enableArguments(const QString &server, bool allowLocal)
+{
+    return {QStringLiteral("enable"), QStringLiteral("all"), server,
+            allowLocal ? QStringLiteral("local") : QString()};
+}
+
+const QStringList kDisableArguments{QStringLiteral("disable"), QStringLiteral("all")};
+
+// What local devices may receive with "local": everything but name queries.
+const QStringList kLocalWithoutDns{QStringLiteral("local4_tcp"), QStringLiteral("local4_udp"),
+                                   QStringLiteral("local4_icmp")};
+
 // DHCP requests from the client's ports to the servers' ports, counted in the receiver's
 // prerouting hook: the broadcast, a server on the local network, the relay multicast, and
 // addresses outside every local network.
@@ -291,29 +303,18 @@ void tst_KillSwitch::probes_data()
 
     const QStringList tunnel = probeNames(QStringLiteral("tun"));
     const QStringList vpn = probeNames(QStringLiteral("vpn"));
-    const QStringList localWithoutDns = {QStringLiteral("local4_tcp"), QStringLiteral("local4_udp"),
-                                         QStringLiteral("local4_icmp")};
 
-    QTest::newRow("switch off: every probe arrives")
-        << QStringList{QStringLiteral("disable"), QStringLiteral("all")} << allProbeNames();
+    QTest::newRow("switch off: every probe arrives") << kDisableArguments << allProbeNames();
     QTest::newRow("on: only the server and the tunnel")
-        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
-                       QStringLiteral("203.0.113.2"), QString()}
-        << vpn + tunnel;
+        << enableArguments(QStringLiteral("203.0.113.2"), false) << vpn + tunnel;
     QTest::newRow("on with local: local devices but no DNS outside the tunnel")
-        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
-                       QStringLiteral("203.0.113.2"), QStringLiteral("local")}
-        << vpn + tunnel + localWithoutDns;
+        << enableArguments(QStringLiteral("203.0.113.2"), true) << vpn + tunnel + kLocalWithoutDns;
     QTest::newRow("second enable replaces the first")
-        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
-                       QStringLiteral("198.51.100.2"), QString()}
+        << enableArguments(QStringLiteral("198.51.100.2"), false)
         << probeNames(QStringLiteral("pub4")) + tunnel;
-    QTest::newRow("IPv6 server address")
-        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
-                       QStringLiteral("2001:db8:77::2"), QString()}
-        << probeNames(QStringLiteral("pub6")) + tunnel;
-    QTest::newRow("disable restores every path")
-        << QStringList{QStringLiteral("disable"), QStringLiteral("all")} << allProbeNames();
+    QTest::newRow("IPv6 server address") << enableArguments(QStringLiteral("2001:db8:77::2"), false)
+                                         << probeNames(QStringLiteral("pub6")) + tunnel;
+    QTest::newRow("disable restores every path") << kDisableArguments << allProbeNames();
 }
 
 void tst_KillSwitch::probes()
@@ -354,19 +355,13 @@ void tst_KillSwitch::forwardedTraffic_data()
     QTest::addColumn<QStringList>("allowed");
     const QStringList tunnel = probeNames(QStringLiteral("tun"));
     const QStringList vpn = probeNames(QStringLiteral("vpn"));
-    const QStringList localWithoutDns = {QStringLiteral("local4_tcp"), QStringLiteral("local4_udp"),
-                                         QStringLiteral("local4_icmp")};
     QTest::newRow("switch off: the container reaches everything")
-        << QStringList{QStringLiteral("disable"), QStringLiteral("all")}
+        << kDisableArguments
         << probeNames(QStringLiteral("pub4")) + probeNames(QStringLiteral("local4")) + vpn + tunnel;
     QTest::newRow("on: the container reaches only the server and the tunnel")
-        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
-                       QStringLiteral("203.0.113.2"), QString()}
-        << vpn + tunnel;
+        << enableArguments(QStringLiteral("203.0.113.2"), false) << vpn + tunnel;
     QTest::newRow("on with local: as the client itself")
-        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
-                       QStringLiteral("203.0.113.2"), QStringLiteral("local")}
-        << vpn + tunnel + localWithoutDns;
+        << enableArguments(QStringLiteral("203.0.113.2"), true) << vpn + tunnel + kLocalWithoutDns;
 }
 
 void tst_KillSwitch::forwardedTraffic()
@@ -385,7 +380,7 @@ void tst_KillSwitch::forwardedTraffic()
     const QHash<QString, qint64> before = counters();
     sendProbes(m_container, destinations);
     QCOMPARE(countLeaks(before, probes, allowed), 0);
-    QCOMPARE(tool({QStringLiteral("disable"), QStringLiteral("all")}).exitCode, 0);
+    QCOMPARE(tool(kDisableArguments).exitCode, 0);
 }
 
 void tst_KillSwitch::dhcpHoles_data()
@@ -397,16 +392,11 @@ void tst_KillSwitch::dhcpHoles_data()
         all << probe.name;
     const QStringList dhcpNeeds{QStringLiteral("broadcast"), QStringLiteral("localserver"),
                                 QStringLiteral("multicast6")};
-    QTest::newRow("switch off: everything arrives")
-        << QStringList{QStringLiteral("disable"), QStringLiteral("all")} << all;
+    QTest::newRow("switch off: everything arrives") << kDisableArguments << all;
     QTest::newRow("on: only where DHCP goes")
-        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
-                       QStringLiteral("203.0.113.2"), QString()}
-        << dhcpNeeds;
+        << enableArguments(QStringLiteral("203.0.113.2"), false) << dhcpNeeds;
     QTest::newRow("on with local: the same")
-        << QStringList{QStringLiteral("enable"), QStringLiteral("all"),
-                       QStringLiteral("203.0.113.2"), QStringLiteral("local")}
-        << dhcpNeeds;
+        << enableArguments(QStringLiteral("203.0.113.2"), true) << dhcpNeeds;
 }
 
 void tst_KillSwitch::dhcpHoles()
@@ -453,7 +443,7 @@ void tst_KillSwitch::dhcpHoles()
     const ProcessResult sent = NetworkNamespaces::shell(m_client, sender);
     QVERIFY2(sent.exitCode == 0, qPrintable(sent.output));
     QCOMPARE(countLeaks(before, probes, allowed, table), 0);
-    QCOMPARE(tool({QStringLiteral("disable"), QStringLiteral("all")}).exitCode, 0);
+    QCOMPARE(tool(kDisableArguments).exitCode, 0);
 }
 
 void tst_KillSwitch::hostileArguments_data()
@@ -492,10 +482,7 @@ void tst_KillSwitch::hostileArguments()
     QVERIFY(m_ready);
     QFETCH(QStringList, args);
     // Start from an active switch: a refused command must leave it exactly in place.
-    QCOMPARE(tool({QStringLiteral("enable"), QStringLiteral("all"), QStringLiteral("203.0.113.2"),
-                   QStringLiteral("local")})
-                 .exitCode,
-             0);
+    QCOMPARE(tool(enableArguments(QStringLiteral("203.0.113.2"), true)).exitCode, 0);
     // Only our table: the bystander's counter moves with any stray packet.
     const QStringList listOurs{QStringLiteral("list"), QStringLiteral("table"),
                                QStringLiteral("inet"), kTable};
@@ -506,7 +493,7 @@ void tst_KillSwitch::hostileArguments()
     QVERIFY(result.exitCode != 0);
     QVERIFY2(result.output.startsWith(QStringLiteral("killswitch: ")), qPrintable(result.output));
     QCOMPARE(NetworkNamespaces::exec(m_client, QStringLiteral("nft"), listOurs).output, before);
-    QCOMPARE(tool({QStringLiteral("disable"), QStringLiteral("all")}).exitCode, 0);
+    QCOMPARE(tool(kDisableArguments).exitCode, 0);
 }
 
 void tst_KillSwitch::nftFailureIsReported()

@@ -2,6 +2,7 @@
 // a temporary folder (no root needed): what was there comes back in every layout, a
 // killed run's change is put back by the next one, nothing saved means nothing changes,
 // and a damaged or hostile state is refused without losing anything.
+#include "ResolverStateSamples.h"
 #include "common/ResolverSwitch.h"
 
 #include <QFile>
@@ -179,20 +180,8 @@ void TestResolverSwitch::ownFileWithoutStateIsNotSaved()
 void TestResolverSwitch::damagedStateLosesNothing_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QTest::newRow("not JSON") << QByteArray("nameserver 1.2.3.4\n");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("other version")
-        << QByteArray(R"({"version":2,"backend":"file","content":"","permissions":420})");
-    QTest::newRow("unknown method") << QByteArray(R"({"version":1,"backend":"shell"})");
-    QTest::newRow("bad base64") << QByteArray(
-        R"({"version":1,"backend":"file","content":"!!!","permissions":420})");
-    QTest::newRow("set-uid permissions")
-        << QByteArray(R"({"version":1,"backend":"file","content":"","permissions":2541})");
-    QTest::newRow("link with zero byte")
-        << QByteArray("{\"version\":1,\"backend\":\"file\",\"link\":\"/x\\u0000y\"}");
-    QTest::newRow("interface injection")
-        << QByteArray(R"({"version":1,"backend":"resolved","interface":"x;reboot"})");
-    QTest::newRow("too large") << QByteArray(1024 * 1024 + 1, ' ');
+    for (const auto &sample : ResolverStateSamples::damaged())
+        QTest::newRow(sample.first) << sample.second;
 }
 
 void TestResolverSwitch::damagedStateLosesNothing()
