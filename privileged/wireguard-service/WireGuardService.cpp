@@ -2,6 +2,7 @@
 
 #include "common/DnsCommandLine.h"
 #include "common/SystemTool.h"
+#include "wireguard-service/WireGuardGoProcess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -198,7 +199,7 @@ bool WireGuardService::startWireGuardGo()
         fail(QStringLiteral("Neither kernel WireGuard nor wireguard-go is available"), 5);
         return false;
     }
-    m_wireGuardGo = new QProcess(this);
+    m_wireGuardGo = new WireGuardGoProcess(this);
     m_wireGuardGo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_wireGuardGo->setStandardOutputFile(QProcess::nullDevice());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -257,12 +257,14 @@ void TestWireGuardService::killedRunIsPutBackByTheNextStart()
     QCOMPARE(interfaceLines.size(), 1);
     QVERIFY(readFile(m_lab->clientResolvConfPath()).contains("nameserver 10.78.0.53\n"));
 
-    // Killed without a chance to clean up; its wireguard-go goes with it here.
+    // Killed without a chance to clean up: its wireguard-go follows it and takes the
+    // interface along, but the name servers stay switched.
     m_process->kill();
     QVERIFY(m_process->waitForFinished(15000));
-    QProcess::execute(QStringLiteral("pkill"),
-                      {QStringLiteral("-KILL"), QStringLiteral("-f"),
-                       QStringLiteral("wireguard-go -f %1$").arg(interfaceLines.first().mid(11))});
+    const QString interfaceName = interfaceLines.first().mid(11);
+    QTRY_COMPARE_WITH_TIMEOUT(m_lab->runInClient({QStringLiteral("ip"), QStringLiteral("link"),
+                                                  QStringLiteral("show"), interfaceName}),
+                              1, 10000);
     QVERIFY(readFile(m_lab->clientResolvConfPath()) != resolvBefore);
 
     // The next run, even one without name servers of its own, first puts back the user's.
