@@ -307,7 +307,8 @@ bool ResolverSwitch::restore(Restore mode, QString *error)
     if (!hasSavedState()) {
         if (mode == Restore::OrSystemDefault)
             return restoreSystemDefault(error);
-        m_messages << QStringLiteral("no saved state; name resolution left unchanged");
+        m_messages << QStringLiteral(
+            "no saved state; name servers are not written, name resolution is left unchanged");
         return true;
     }
     QJsonObject state;

@@ -2,6 +2,7 @@
 
 #include "common/ConfigText.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -101,46 +102,173 @@ QString lineError(int line, const QString &reason)
     return QStringLiteral("line %1: %2").arg(line).arg(reason);
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Splits a directive line into words the way openvpn does for the lines this check lets
+// through: blanks separate words, a word in double or single quotes may hold blanks, and a
+// word that begins with '#' or ';' starts a comment. Backslashes, quotes inside words,
+// empty words and characters outside printable ASCII are refused, so that no reading of
+// the line can differ from this one.
+bool splitWords(const QByteArray &line, QList<QByteArray> *words, QString *reason)
+{
+    words->clear();
+    int i = 0;
+    const int n = line.size();
+    while (true) {
+        while (i < n && isBlank(line.at(i)))
+            ++i;
+        if (i >= n)
+            return true;
+        const char first = line.at(i);
+        if (first == '#' || first == ';')
+            return true;
+        QByteArray word;
+        if (first == '"' || first == '\'') {
+            const int close = line.indexOf(first, i + 1);
+            if (close < 0) {
+                *reason = QStringLiteral("no closing quote");
+                return false;
+            }
+            word = line.mid(i + 1, close - i - 1);
+            i = close + 1;
+            if (i < n && !isBlank(line.at(i))) {
+                *reason = QStringLiteral("text right after a closing quote");
+                return false;
+            }
+            if (word.isEmpty()) {
+                *reason = QStringLiteral("empty word");
+                return false;
+            }
+        } else {
+            const int start = i;
+            while (i < n && !isBlank(line.at(i)))
+                ++i;
+            word = line.mid(start, i - start);
+            if (word.contains('"') || word.contains('\'')) {
+                *reason = QStringLiteral("quote inside a word");
+                return false;
+            }
+        }
+        for (const char c : qAsConst(word)) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (c == '\\') {
+                *reason = QStringLiteral("backslash");
+                return false;
+            }
+            if (u > 0x7e || (u < 0x20 && c != '\t')) {
+                *reason = QStringLiteral("character outside printable ASCII");
+                return false;
+            }
+        }
+        words->append(word);
+    }
+}
+
+// One word as written into the copy: in double quotes when it holds a blank or would
+// otherwise start a comment. Words never hold quotes or backslashes (splitWords).
+QByteArray writtenWord(const QByteArray &word)
+{
+    const bool quote =
+        word.contains(' ') || word.contains('\t') || word.startsWith('#') || word.startsWith(';');
+    return quote ? '"' + word + '"' : word;
+}
+
+// A line inside an inline block: key or certificate text. No '<' or '>' (so no line
+// can ever read as an end tag) and printable ASCII only.
+bool isBlockContent(const QByteArray &line)
+{
+    for (const char c : line) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '<' || c == '>' || u > 0x7e || (u < 0x20 && c != '\t'))
+            return false;
+    }
+    return true;
+}
+
+QByteArray leftTrimmed(const QByteArray &line)
+{
+    int i = 0;
+    while (i < line.size() && isBlank(line.at(i)))
+        ++i;
+    return line.mid(i);
+}
+
 } // namespace
 
 bool OpenVpnConfigCheck::check(const QByteArray &config, quint16 managementPort, QString *error)
+{
+    QByteArray copy;
+    return check(config, managementPort, &copy, error);
+}
+
+bool OpenVpnConfigCheck::check(const QByteArray &config, quint16 managementPort, QByteArray *copy,
+                               QString *error)
 {
     static const QRegularExpression name(QStringLiteral("^[a-z][a-z0-9-]*$"));
     static const QRegularExpression blockStart(QStringLiteral("^<([a-z0-9-]+)>$"));
     QList<QByteArray> lines;
     if (!ConfigText::splitLines(config, &lines, error))
         return false;
-    QString openBlock;
+    // A file that ends with a line end has an empty last piece, which is no line.
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    QByteArray out;
+    QByteArray openBlock; // the end tag of the block being read, empty outside blocks
     for (int i = 0; i < lines.size(); ++i) {
         const int number = i + 1;
-        const QString line = QString::fromUtf8(lines.at(i));
+        const QByteArray &line = lines.at(i);
+        if (line.size() > maxLineLength) {
+            *error =
+                lineError(number, QStringLiteral("line longer than %1 bytes").arg(maxLineLength));
+            return false;
+        }
         if (!openBlock.isEmpty()) {
-            // openvpn ends an inline block at the first line that begins with its end tag.
-            if (line.startsWith(QStringLiteral("</%1>").arg(openBlock))) {
-                if (line.trimmed() != QStringLiteral("</%1>").arg(openBlock)) {
+            // openvpn ends an inline block at the first line that begins with its end tag
+            // after any blanks, whatever follows on that line.
+            const QByteArray trimmed = leftTrimmed(line);
+            if (trimmed.startsWith(openBlock)) {
+                if (line.trimmed() != openBlock) {
                     *error = lineError(number, QStringLiteral("text after the end of a block"));
                     return false;
                 }
+                out += openBlock + '\n';
                 openBlock.clear();
+                continue;
             }
+            if (!isBlockContent(line)) {
+                *error = lineError(number, QStringLiteral("character not allowed in a block"));
+                return false;
+            }
+            out += line + '\n';
             continue;
         }
-        QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')) ||
-            trimmed.startsWith(QLatin1Char(';')))
+        QList<QByteArray> words;
+        QString reason;
+        if (!splitWords(line, &words, &reason)) {
+            *error = lineError(number, reason);
+            return false;
+        }
+        if (words.isEmpty())
             continue;
-        if (trimmed.startsWith(QLatin1String("--")))
-            trimmed = trimmed.mid(2);
-        const QStringList words = trimmed.split(QRegularExpression(QStringLiteral("\\s+")));
-        const QString directive = words.constFirst();
+        QString directive = QString::fromLatin1(words.constFirst());
+        if (directive.startsWith(QLatin1String("--")))
+            directive = directive.mid(2);
 
         const QRegularExpressionMatch block = blockStart.match(directive);
-        if (block.hasMatch() && words.size() == 1) {
+        if (block.hasMatch()) {
+            if (words.size() != 1) {
+                *error = lineError(number, QStringLiteral("text after the start of a block"));
+                return false;
+            }
             if (!inlineDirectives().contains(block.captured(1))) {
                 *error = lineError(number, QStringLiteral("inline block not allowed"));
                 return false;
             }
-            openBlock = block.captured(1);
+            out += directive.toLatin1() + '\n';
+            openBlock = QStringLiteral("</%1>").arg(block.captured(1)).toLatin1();
             continue;
         }
         if (!name.match(directive).hasMatch()) {
@@ -148,13 +276,11 @@ bool OpenVpnConfigCheck::check(const QByteArray &config, quint16 managementPort,
             return false;
         }
         if (inlineDirectives().contains(directive)) {
-            if (words.size() < 2 || words.at(1) != QLatin1String("[inline]")) {
+            if (words.size() < 2 || words.at(1) != "[inline]") {
                 *error = lineError(number, QStringLiteral("keys and certificates must be inline"));
                 return false;
             }
-            continue;
-        }
-        if (!allowedDirectives().contains(directive)) {
+        } else if (!allowedDirectives().contains(directive)) {
             *error = lineError(number, QStringLiteral("directive not allowed"));
             return false;
         }
@@ -163,21 +289,30 @@ bool OpenVpnConfigCheck::check(const QByteArray &config, quint16 managementPort,
             return false;
         }
         if (directive == QLatin1String("script-security") &&
-            (words.size() != 2 ||
-             (words.at(1) != QLatin1String("0") && words.at(1) != QLatin1String("1")))) {
+            (words.size() != 2 || (words.at(1) != "0" && words.at(1) != "1"))) {
             *error = lineError(number, QStringLiteral("script-security above 1"));
             return false;
         }
         if (directive == QLatin1String("management") &&
-            (words.size() != 3 || words.at(1) != QLatin1String("127.0.0.1") ||
-             words.at(2) != QString::number(managementPort))) {
+            (words.size() != 3 || words.at(1) != "127.0.0.1" ||
+             words.at(2) != QByteArray::number(managementPort))) {
             *error = lineError(number, QStringLiteral("management differs from the command line"));
             return false;
         }
+        QByteArray written = directive.toLatin1();
+        for (int w = 1; w < words.size(); ++w)
+            written += ' ' + writtenWord(words.at(w));
+        if (written.size() > maxLineLength) {
+            *error =
+                lineError(number, QStringLiteral("line longer than %1 bytes").arg(maxLineLength));
+            return false;
+        }
+        out += written + '\n';
     }
     if (!openBlock.isEmpty()) {
         *error = QStringLiteral("inline block not closed");
         return false;
     }
+    *copy = out;
     return true;
 }

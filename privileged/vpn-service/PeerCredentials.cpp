@@ -1,7 +1,6 @@
 #include "PeerCredentials.h"
 
 #include <QFile>
-#include <QList>
 #include <cstring>
 #include <netinet/in.h>
 
@@ -87,4 +86,44 @@ bool PeerCredentials::uidOfPeer(const QHostAddress &peer, quint16 peerPort,
     const QByteArray table6 = readProcTable("/proc/net/tcp6");
     return findUid(table6, endpointText(peer, peerPort, true), endpointText(local, localPort, true),
                    uid);
+}
+
+bool PeerCredentials::findListenerUids(const QByteArray &table, quint16 port, bool ipv6,
+                                       QList<uid_t> *uids)
+{
+    const QHostAddress loopback(QHostAddress::LocalHost);
+    QList<QByteArray> endpoints;
+    if (ipv6) {
+        endpoints << endpointText(QHostAddress::AnyIPv6, port, true).toLatin1()
+                  << endpointText(loopback, port, true).toLatin1();
+    } else {
+        endpoints << endpointText(QHostAddress::AnyIPv4, port, false).toLatin1()
+                  << endpointText(loopback, port, false).toLatin1();
+    }
+    const QList<QByteArray> lines = table.split('\n');
+    for (int i = 1; i < lines.size(); ++i) { // the first line holds the column names
+        const QList<QByteArray> fields = lines.at(i).simplified().split(' ');
+        if (fields.size() < 8 || fields.at(3) != "0A" || !endpoints.contains(fields.at(1)))
+            continue;
+        bool ok = false;
+        const qulonglong value = fields.at(7).toULongLong(&ok);
+        if (!ok || value > 0xfffffffeULL)
+            return false;
+        uids->append(uid_t(value));
+    }
+    return true;
+}
+
+bool PeerCredentials::uidOfLoopbackListener(quint16 port, uid_t *uid)
+{
+    QList<uid_t> uids;
+    if (!findListenerUids(readProcTable("/proc/net/tcp"), port, false, &uids) ||
+        !findListenerUids(readProcTable("/proc/net/tcp6"), port, true, &uids) || uids.isEmpty())
+        return false;
+    for (const uid_t owner : qAsConst(uids)) {
+        if (owner != uids.constFirst())
+            return false;
+    }
+    *uid = uids.constFirst();
+    return true;
 }

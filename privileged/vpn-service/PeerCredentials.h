@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QList>
 #include <QString>
 #include <sys/types.h>
 
@@ -17,6 +18,16 @@ public:
     // or the table lists it with different owners.
     static bool uidOfPeer(const QHostAddress &peer, quint16 peerPort, const QHostAddress &local,
                           quint16 localPort, uid_t *uid);
+
+    // The owner of the listening sockets that a connection to 127.0.0.1:port reaches
+    // (bound to 127.0.0.1, 0.0.0.0, :: or ::ffff:127.0.0.1). False when none listens or
+    // the listeners belong to different users.
+    static bool uidOfLoopbackListener(quint16 port, uid_t *uid);
+
+    // The owners of those listening sockets in the text of one table (the format of
+    // /proc/net/tcp or tcp6), appended to uids. False when an owner is unreadable.
+    static bool findListenerUids(const QByteArray &table, quint16 port, bool ipv6,
+                                 QList<uid_t> *uids);
 
     // The same search in the text of one table (the format of /proc/net/tcp or tcp6).
     static bool findUid(const QByteArray &table, const QString &localEndpoint,

@@ -31,26 +31,39 @@ int ProcessManager::indexOf(const ServiceChildProcess *process) const
     return -1;
 }
 
-void ProcessManager::reportRefused(const QString &tag, int status)
+QString ProcessManager::refusedLine(const QString &tag, int status)
 {
-    emit statusLine(QStringLiteral("started:0,%1,%2\n").arg(status).arg(tag));
+    return QStringLiteral("started:0,%1,%2\n").arg(status).arg(tag);
 }
 
-void ProcessManager::start(const ProgramPolicy::Launch &launch)
+int ProcessManager::countedRuns(uid_t owner) const
 {
-    if (m_runs.size() >= maxPrograms) {
-        qWarning().noquote().nospace() << objectName() << ": Refused start of '" << launch.tag
-                                       << "': too many programs running";
-        for (const QString &file : launch.privateFiles)
-            ::unlink(file.toLocal8Bit().constData());
-        reportRefused(launch.tag, statusTooManyPrograms);
-        return;
+    int count = 0;
+    for (const Run &run : m_runs) {
+        if (run.counted && run.owner == owner)
+            ++count;
     }
+    return count;
+}
+
+int ProcessManager::countedRuns() const
+{
+    int count = 0;
+    for (const Run &run : m_runs) {
+        if (run.counted)
+            ++count;
+    }
+    return count;
+}
+
+int ProcessManager::start(const ProgramPolicy::Launch &launch, uid_t owner, bool counted)
+{
     auto *process = new ServiceChildProcess(this);
     auto *stopTimer = new QTimer(process);
     stopTimer->setSingleShot(true);
     stopTimer->setInterval(stopTimeoutMs);
-    Run run{m_nextId++, launch.tag, process, stopTimer, launch.privateFiles, false, 0};
+    Run run{m_nextId++,          owner, counted, launch.tag, process, stopTimer,
+            launch.privateFiles, false, 0};
     m_runs.append(run);
 
     connect(stopTimer, &QTimer::timeout, process, [this, process]() {
@@ -67,8 +80,9 @@ void ProcessManager::start(const ProgramPolicy::Launch &launch)
     connect(process, &QProcess::readyRead, this, [this, process]() { onOutput(process); });
 
     qInfo().noquote().nospace() << objectName() << ": Starting '" << launch.tag << "' (run "
-                                << run.id << ")";
+                                << run.id << ") for user " << owner;
     process->start(launch.program, launch.arguments, QIODevice::ReadOnly);
+    return run.id;
 }
 
 void ProcessManager::onStarted(ServiceChildProcess *process)
@@ -80,7 +94,7 @@ void ProcessManager::onStarted(ServiceChildProcess *process)
     run.started = true;
     qInfo().noquote().nospace() << objectName() << ": Started '" << run.tag << "' (run " << run.id
                                 << ", pid " << process->processId() << ")";
-    emit statusLine(QStringLiteral("started:%1,0,%2\n").arg(run.id).arg(run.tag));
+    emit statusLine(QStringLiteral("started:%1,0,%2\n").arg(run.id).arg(run.tag), run.owner);
     if (run.pendingSignal != 0)
         signalRun(run, run.pendingSignal);
 }
@@ -108,8 +122,10 @@ void ProcessManager::onErrorOccurred(ServiceChildProcess *process, QProcess::Pro
     qWarning().noquote().nospace()
         << objectName() << ": Failed to start '" << run.tag << "' (run " << run.id << ")";
     emit statusLine(
-        QStringLiteral("started:%1,%2,%3\n").arg(run.id).arg(statusFailedToStart).arg(run.tag));
+        QStringLiteral("started:%1,%2,%3\n").arg(run.id).arg(statusFailedToStart).arg(run.tag),
+        run.owner);
     release(index);
+    emit runEnded(run.id, -1);
 }
 
 void ProcessManager::onFinished(ServiceChildProcess *process, int exitCode,
@@ -124,8 +140,10 @@ void ProcessManager::onFinished(ServiceChildProcess *process, int exitCode,
     const int code = status == QProcess::CrashExit ? 128 + exitCode : exitCode;
     qInfo().noquote().nospace() << objectName() << ": Finished '" << run.tag << "' (run " << run.id
                                 << ") with code " << code;
-    emit statusLine(QStringLiteral("finished:%1,%2,%3\n").arg(run.id).arg(code).arg(run.tag));
+    emit statusLine(QStringLiteral("finished:%1,%2,%3\n").arg(run.id).arg(code).arg(run.tag),
+                    run.owner);
     release(index);
+    emit runEnded(run.id, code);
 }
 
 void ProcessManager::onOutput(ServiceChildProcess *process)
@@ -155,26 +173,29 @@ void ProcessManager::release(int index)
     run.process->deleteLater();
 }
 
-void ProcessManager::stop(const QString &tag)
+int ProcessManager::signalRuns(const QString &tag, uid_t requester, int signalNumber,
+                               const char *verb)
 {
+    int count = 0;
     for (Run &run : m_runs) {
-        if (run.tag != tag)
+        if (run.tag != tag || (requester != 0 && run.owner != requester))
             continue;
-        qInfo().noquote().nospace()
-            << objectName() << ": Stopping '" << tag << "' (run " << run.id << ")";
-        signalRun(run, SIGTERM);
+        qInfo().noquote().nospace() << objectName() << ": " << verb << " '" << tag << "' (run "
+                                    << run.id << ") of user " << run.owner;
+        signalRun(run, signalNumber);
+        ++count;
     }
+    return count;
 }
 
-void ProcessManager::kill(const QString &tag)
+int ProcessManager::stop(const QString &tag, uid_t requester)
 {
-    for (Run &run : m_runs) {
-        if (run.tag != tag)
-            continue;
-        qInfo().noquote().nospace()
-            << objectName() << ": Killing '" << tag << "' (run " << run.id << ")";
-        signalRun(run, SIGKILL);
-    }
+    return signalRuns(tag, requester, SIGTERM, "Stopping");
+}
+
+int ProcessManager::kill(const QString &tag, uid_t requester)
+{
+    return signalRuns(tag, requester, SIGKILL, "Killing");
 }
 
 void ProcessManager::stopAll(int timeoutMs)
@@ -199,8 +220,10 @@ void ProcessManager::stopAll(int timeoutMs)
             // No finished signal came (or it was not delivered): report and release here.
             const Run run = m_runs.at(index);
             emit statusLine(
-                QStringLiteral("finished:%1,%2,%3\n").arg(run.id).arg(128 + SIGKILL).arg(run.tag));
+                QStringLiteral("finished:%1,%2,%3\n").arg(run.id).arg(128 + SIGKILL).arg(run.tag),
+                run.owner);
             release(index);
+            emit runEnded(run.id, 128 + SIGKILL);
         }
     }
 }

@@ -205,12 +205,13 @@ bool ProgramPolicy::checkOpenVpn(const QStringList &arguments, uid_t peerUid, La
     if (!readUserFile(config, peerUid, &data, error))
         return false;
     QString checkError;
-    if (!OpenVpnConfigCheck::check(data, managementPort, &checkError)) {
+    QByteArray checked; // openvpn gets only what the check has read
+    if (!OpenVpnConfigCheck::check(data, managementPort, &checked, &checkError)) {
         *error = QStringLiteral("openvpn configuration refused: %1").arg(checkError);
         return false;
     }
     QString copy;
-    if (!privateCopy(launch->tag, data, &copy, error))
+    if (!privateCopy(launch->tag, checked, &copy, error))
         return false;
     launch->privateFiles << copy;
     launch->arguments << QStringLiteral("--config") << copy << QStringLiteral("--management")

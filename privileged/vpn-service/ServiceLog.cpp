@@ -57,10 +57,10 @@ void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
 
 } // namespace
 
-bool ServiceLog::open(const QString &path, QString *error)
+bool ServiceLog::open(const QString &path, gid_t readerGroup, QString *error)
 {
     const int fd = ::open(path.toLocal8Bit().constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
         qInstallMessageHandler(handler);
@@ -70,6 +70,16 @@ bool ServiceLog::open(const QString &path, QString *error)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         *error = QStringLiteral("not a regular file");
+        qInstallMessageHandler(handler);
+        return false;
+    }
+    // An older file may still be readable by everyone: narrow it before the first line.
+    const bool groupReads = readerGroup != gid_t(-1) &&
+                            (st.st_gid == readerGroup || ::fchown(fd, uid_t(-1), readerGroup) == 0);
+    const mode_t mode = groupReads ? 0640 : 0600;
+    if (::fchmod(fd, mode) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
         qInstallMessageHandler(handler);
         return false;
     }

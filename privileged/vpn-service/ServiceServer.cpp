@@ -2,15 +2,22 @@
 
 #include "PeerCredentials.h"
 #include "ServiceCommand.h"
+#include "common/SecurePath.h"
+
+#include <cstdio>
+#include <unistd.h>
 
 #include <QDebug>
+#include <QFile>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketCorsAuthenticator>
 
 ServiceServer::ServiceServer(const ServiceConfig &config, QObject *parent)
     : QObject(parent), m_config(config), m_policy(config),
-      m_webSocketServer(QStringLiteral("vpn-service"), QWebSocketServer::NonSecureMode)
+      m_webSocketServer(QStringLiteral("vpn-service"), QWebSocketServer::NonSecureMode),
+      m_killSwitch{"kill switch", false, 0, 0}, m_dns{"system DNS", false, 0, 0}
 {
     setObjectName(QStringLiteral("ServiceServer"));
     m_tcpServer.setMaxPendingConnections(maxClients);
@@ -30,7 +37,9 @@ ServiceServer::ServiceServer(const ServiceConfig &config, QObject *parent)
                     authenticator->setAllowed(false);
                 }
             });
-    connect(&m_processes, &ProcessManager::statusLine, this, &ServiceServer::broadcast);
+    connect(&m_processes, &ProcessManager::statusLine, this, &ServiceServer::sendToUser);
+    connect(&m_processes, &ProcessManager::runEnded, this, &ServiceServer::onRunEnded);
+    loadProtection();
 }
 
 ServiceServer::~ServiceServer()
@@ -68,6 +77,30 @@ void ServiceServer::shutdown()
     }
 }
 
+QString ServiceServer::connectionKey(const QHostAddress &local, quint16 localPort,
+                                     const QHostAddress &peer, quint16 peerPort)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(local.toString())
+        .arg(localPort)
+        .arg(peer.toString())
+        .arg(peerPort);
+}
+
+int ServiceServer::connectionsOf(uid_t uid) const
+{
+    int count = 0;
+    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
+        if (it.value() == uid)
+            ++count;
+    }
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
+        if (it.value().uid == uid)
+            ++count;
+    }
+    return count;
+}
+
 void ServiceServer::onTcpConnection()
 {
     while (QTcpSocket *socket = m_tcpServer.nextPendingConnection()) {
@@ -75,24 +108,44 @@ void ServiceServer::onTcpConnection()
         const QHostAddress peer = socket->peerAddress();
         const quint16 peerPort = socket->peerPort();
         QString refusal;
-        if (m_clients.size() + m_pendingUids.size() >= maxClients)
-            refusal = QStringLiteral("too many connections");
-        else if (!peer.isLoopback())
+        if (!peer.isLoopback())
             refusal = QStringLiteral("peer is not on the loopback address");
         else if (!PeerCredentials::uidOfPeer(peer, peerPort, socket->localAddress(),
                                              socket->localPort(), &uid))
             refusal = QStringLiteral("owner of the peer socket not found");
         else if (!m_config.isAllowedUser(uid))
             refusal = QStringLiteral("user %1 is not allowed").arg(uid);
+        else if (connectionsOf(uid) >= maxClientsPerUser)
+            refusal = QStringLiteral("user %1 has too many connections").arg(uid);
+        // Root keeps its share even when the other users fill every slot.
+        else if (uid != 0 && m_clients.size() + m_pending.size() >= maxClients)
+            refusal = QStringLiteral("too many connections");
         if (!refusal.isEmpty()) {
             qWarning().noquote().nospace() << objectName() << ": Refused connection: " << refusal;
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        m_pendingUids.insert(peerPort, uid);
-        connect(socket, &QTcpSocket::disconnected, this,
-                [this, peerPort]() { m_pendingUids.remove(peerPort); });
+        const QString key =
+            connectionKey(socket->localAddress(), socket->localPort(), peer, peerPort);
+        m_pending.insert(key, PendingConnection{socket, uid});
+        const auto forget = [this, key, socket]() {
+            const auto it = m_pending.find(key);
+            if (it != m_pending.end() && it.value().socket == socket) {
+                m_pending.erase(it);
+                return true;
+            }
+            return false;
+        };
+        connect(socket, &QTcpSocket::disconnected, this, forget);
+        // A handshake that is not complete in time ends the connection.
+        QTimer::singleShot(handshakeTimeoutMs, socket, [this, socket, forget]() {
+            if (forget()) {
+                qWarning().noquote().nospace()
+                    << objectName() << ": Handshake not complete in time, connection closed";
+                socket->abort();
+            }
+        });
         m_webSocketServer.handleConnection(socket);
     }
 }
@@ -100,13 +153,15 @@ void ServiceServer::onTcpConnection()
 void ServiceServer::onWebSocketConnection()
 {
     while (QWebSocket *client = m_webSocketServer.nextPendingConnection()) {
-        if (!m_pendingUids.contains(client->peerPort())) {
+        const QString key = connectionKey(client->localAddress(), client->localPort(),
+                                          client->peerAddress(), client->peerPort());
+        if (!m_pending.contains(key) || m_pending.value(key).socket.isNull()) {
             qWarning().noquote().nospace() << objectName() << ": Refused unknown connection";
             client->abort();
             client->deleteLater();
             continue;
         }
-        const uid_t uid = m_pendingUids.take(client->peerPort());
+        const uid_t uid = m_pending.take(key).uid;
         client->setMaxAllowedIncomingMessageSize(maxMessageSize);
         client->setMaxAllowedIncomingFrameSize(maxMessageSize);
         m_clients.insert(client, uid);
@@ -132,17 +187,20 @@ void ServiceServer::onTextMessage(QWebSocket *client, const QString &text)
 {
     if (!m_clients.contains(client))
         return;
-    handleCommand(text, m_clients.value(client));
+    handleCommand(client, text, m_clients.value(client));
 }
 
-void ServiceServer::refuse(const QString &tag, const QString &reason)
+void ServiceServer::refuse(QWebSocket *client, const QString &tag, const QString &reason,
+                           int status)
 {
     qWarning().noquote().nospace()
         << objectName() << ": Refused start of '" << tag << "': " << reason;
-    m_processes.reportRefused(tag, ProcessManager::statusRefused);
+    // Only the connection that asked learns of it.
+    if (m_clients.contains(client))
+        client->sendTextMessage(ProcessManager::refusedLine(tag, status));
 }
 
-void ServiceServer::handleCommand(const QString &text, uid_t peerUid)
+void ServiceServer::handleCommand(QWebSocket *client, const QString &text, uid_t peerUid)
 {
     const ServiceCommand command = ServiceCommand::parse(text);
     switch (command.type()) {
@@ -156,14 +214,15 @@ void ServiceServer::handleCommand(const QString &text, uid_t peerUid)
             qWarning().noquote().nospace() << objectName() << ": Refused to end unknown tag";
             return;
         }
-        if (command.type() == ServiceCommand::Type::Kill)
-            m_processes.kill(command.tag());
-        else
-            m_processes.stop(command.tag());
+        if ((command.type() == ServiceCommand::Type::Kill
+                 ? m_processes.kill(command.tag(), peerUid)
+                 : m_processes.stop(command.tag(), peerUid)) == 0)
+            qInfo().noquote().nospace()
+                << objectName() << ": No '" << command.tag() << "' of user " << peerUid << " runs";
         return;
     case ServiceCommand::Type::Invalid:
         if (command.isStartRequest())
-            refuse(command.tag(), command.error());
+            refuse(client, command.tag(), command.error(), ProcessManager::statusRefused);
         else
             qWarning().noquote().nospace()
                 << objectName() << ": Refused command: " << command.error();
@@ -174,14 +233,151 @@ void ServiceServer::handleCommand(const QString &text, uid_t peerUid)
     ProgramPolicy::Launch launch;
     QString error;
     if (!m_policy.check(command.words(), peerUid, &launch, &error)) {
-        refuse(command.tag(), error);
+        refuse(client, command.tag(), error, ProcessManager::statusRefused);
         return;
     }
-    m_processes.start(launch);
+    startProgram(client, launch, peerUid);
 }
 
-void ServiceServer::broadcast(const QString &line)
+void ServiceServer::startProgram(QWebSocket *client, const ProgramPolicy::Launch &launch,
+                                 uid_t peerUid)
 {
-    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it)
-        it.key()->sendTextMessage(line);
+    const auto refuseLaunch = [&](const QString &reason, int status) {
+        for (const QString &file : launch.privateFiles)
+            ::unlink(file.toLocal8Bit().constData());
+        refuse(client, launch.tag, reason, status);
+    };
+    const QString verb = launch.arguments.value(0);
+    Protection *protection = nullptr;
+    bool lifts = false;
+    if (launch.tag == QLatin1String("killswitch")) {
+        protection = &m_killSwitch;
+        lifts = verb == QLatin1String("disable");
+    } else if (launch.tag == QLatin1String("dns")) {
+        protection = &m_dns;
+        lifts = verb == QLatin1String("reset") || verb == QLatin1String("user");
+    }
+    if (protection && protection->inForce && protection->owner != peerUid && peerUid != 0) {
+        refuseLaunch(QStringLiteral("the %1 is in force for user %2")
+                         .arg(QLatin1String(protection->name))
+                         .arg(protection->owner),
+                     ProcessManager::statusRefused);
+        return;
+    }
+    if (launch.tag == QLatin1String("openvpn")) {
+        // openvpn hands the management peer the user's password dialogue: the port must
+        // be one this user listens on, not one another user took first.
+        const int option = launch.arguments.indexOf(QStringLiteral("--management"));
+        const quint16 port = quint16(launch.arguments.value(option + 2).toUInt());
+        uid_t listener = 0;
+        if (option < 0 || !PeerCredentials::uidOfLoopbackListener(port, &listener) ||
+            listener != peerUid) {
+            refuseLaunch(QStringLiteral("management port %1 is not listened on by user %2")
+                             .arg(port)
+                             .arg(peerUid),
+                         ProcessManager::statusRefused);
+            return;
+        }
+    }
+    if (!lifts) {
+        if (m_processes.countedRuns(peerUid) >= maxProgramsPerUser) {
+            refuseLaunch(QStringLiteral("too many programs running for user %1").arg(peerUid),
+                         ProcessManager::statusTooManyPrograms);
+            return;
+        }
+        if (m_processes.countedRuns() >= maxPrograms) {
+            refuseLaunch(QStringLiteral("too many programs running"),
+                         ProcessManager::statusTooManyPrograms);
+            return;
+        }
+    }
+    const int id = m_processes.start(launch, peerUid, !lifts);
+    if (!protection)
+        return;
+    if (!lifts) {
+        protection->inForce = true;
+        protection->owner = peerUid;
+        ++protection->generation;
+        saveProtection();
+    }
+    m_protectionRuns.insert(id, ProtectionRun{protection, lifts, protection->generation});
+}
+
+void ServiceServer::onRunEnded(int id, int code)
+{
+    const auto it = m_protectionRuns.find(id);
+    if (it == m_protectionRuns.end())
+        return;
+    const ProtectionRun run = it.value();
+    m_protectionRuns.erase(it);
+    // Lifted only when the tool says so, and only when nothing set it again meanwhile.
+    if (run.lifts && code == 0 && run.generation == run.protection->generation &&
+        run.protection->inForce) {
+        run.protection->inForce = false;
+        saveProtection();
+        qInfo().noquote().nospace() << objectName() << ": The " << run.protection->name
+                                    << " of user " << run.protection->owner << " is lifted";
+    }
+}
+
+void ServiceServer::sendToUser(const QString &line, uid_t uid)
+{
+    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
+        if (it.value() == uid)
+            it.key()->sendTextMessage(line);
+    }
+}
+
+QString ServiceServer::protectionFile() const
+{
+    return m_config.privateFolder() + QStringLiteral("/protection");
+}
+
+void ServiceServer::loadProtection()
+{
+    QByteArray data;
+    uid_t fileOwner = 0;
+    QString error;
+    if (!SecurePath::readFile(protectionFile(), 4096, &data, &fileOwner, &error) ||
+        fileOwner != ::geteuid())
+        return;
+    // Lines "killswitch UID" and "dns UID" for what is in force.
+    for (const QByteArray &line : data.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        bool ok = false;
+        const uint owner = words.value(1).toUInt(&ok);
+        if (words.size() != 2 || !ok)
+            continue;
+        Protection *protection = words.at(0) == "killswitch" ? &m_killSwitch
+                                 : words.at(0) == "dns"      ? &m_dns
+                                                             : nullptr;
+        if (!protection)
+            continue;
+        protection->inForce = true;
+        protection->owner = uid_t(owner);
+        qInfo().noquote().nospace()
+            << objectName() << ": The " << protection->name << " is in force for user " << owner;
+    }
+}
+
+void ServiceServer::saveProtection() const
+{
+    QByteArray data;
+    if (m_killSwitch.inForce)
+        data += "killswitch " + QByteArray::number(m_killSwitch.owner) + '\n';
+    if (m_dns.inForce)
+        data += "dns " + QByteArray::number(m_dns.owner) + '\n';
+    const QString file = protectionFile();
+    if (data.isEmpty()) {
+        ::unlink(QFile::encodeName(file).constData());
+        return;
+    }
+    const QString temporary = file + QStringLiteral(".new");
+    ::unlink(QFile::encodeName(temporary).constData());
+    QString error;
+    if (!SecurePath::writeNewFile(temporary, data, &error) ||
+        ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) !=
+            0)
+        qWarning().noquote().nospace()
+            << objectName() << ": Cannot keep the protection owners: " << error;
 }

@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     }
     if (!prepareFolders(config))
         return 1;
-    if (!ServiceLog::open(config.logFile(), &error))
+    if (!ServiceLog::open(config.logFile(), config.allowedGid(), &error))
         std::fprintf(stderr, "vpn-service: cannot open the log file: %s\n", qPrintable(error));
     qInfo().noquote() << "vpn-service: Starting";
     for (const QString &warning : config.warnings())

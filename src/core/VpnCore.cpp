@@ -53,6 +53,9 @@ VpnCore::VpnCore(NetworkApi *networkApi, QObject *parent)
             &VpnCore::onRequestCurrentIpAddressTimerEvent);
     connect(&m_generalSettings, &GeneralSettings::autoReconnectionOnErrorChanged, this,
             &VpnCore::onAutoReconnectionOnErrorChanged);
+    connect(m_killSwitchController, &KillSwitchController::protectionFailed, this,
+            &VpnCore::onProtectionFailed);
+    connect(m_dnsController, &DnsController::protectionFailed, this, &VpnCore::onProtectionFailed);
     if (m_networkApi) {
         connect(m_networkApi, &NetworkApi::requestCurrentIpAddressFinished, this,
                 &VpnCore::onRequestCurrentIpAddressFinished);
@@ -347,6 +350,24 @@ void VpnCore::disconnectFromVpn()
 void VpnCore::disableKillSwitch()
 {
     m_killSwitchController->disableKillSwitch();
+}
+
+void VpnCore::onProtectionFailed(const QString &error)
+{
+    qCritical().noquote().nospace() << objectName() << ": Protection failed: " << error;
+    if (m_state == ConnectionState::Disconnected) {
+        // Nothing runs that the failure could stop: the interface shows the text.
+        m_vpnConnectionInfo->setVpnConnectionErrorText(error);
+        return;
+    }
+    // A tunnel without the protection the user asked for is not the connection asked for:
+    // it ends with the error, as any failed connection does. The client is ended quietly;
+    // the next attempt creates a new one.
+    if (m_vpnClient) {
+        disconnect(m_vpnClient, nullptr, this, nullptr);
+        m_vpnClient->stop();
+    }
+    onVpnConnectionStateChanged(ConnectionState::Error, error, true, error);
 }
 
 void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,

@@ -91,6 +91,8 @@ public slots:
                                      const QString &additionalData, bool critical,
                                      const QString &errorDescription = QString());
     void onServiceControllerProcessOutput(const QString &message);
+    // A kill-switch or DNS tool run failed (not started, or a non-zero exit code).
+    void onProtectionFailed(const QString &error);
     void onUserLogged(bool logged);
     void onApiRequestWireGuardAccountFinished(const WireGuardAccount &wireGuardAccount);
     void onAutoReconnectionOnErrorChanged(bool set);

@@ -13,6 +13,24 @@ DnsController::DnsController(StatusSettings &statusSettings, QObject *parent)
       m_statusSettings(statusSettings)
 {
     setObjectName(QStringLiteral("DnsController"));
+    connect(m_serviceProcess, &ServiceProcess::finished, this, &DnsController::onProcessFinished);
+    connect(m_serviceProcess, &ServiceProcess::error, this, [this](int status) {
+        fail(QStringLiteral("the service did not start the DNS tool (status %1)").arg(status));
+    });
+}
+
+void DnsController::onProcessFinished(int exitCode)
+{
+    qInfo().noquote().nospace() << objectName() << ": DNS tool finished, exit code " << exitCode;
+    if (exitCode != 0)
+        fail(QStringLiteral("the DNS tool failed with exit code %1").arg(exitCode));
+}
+
+void DnsController::fail(const QString &reason)
+{
+    qCritical().noquote().nospace() << objectName() << ": DNS change failed: " << reason;
+    m_statusSettings.setDnsActivated(false);
+    emit protectionFailed(tr("DNS error: %1").arg(reason));
 }
 
 DnsController::~DnsController()

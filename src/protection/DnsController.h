@@ -38,7 +38,15 @@ public slots:
     void onDnsServerAddressesPushed(DnsSettings m_dnsVpnSettingsIpv4,
                                     DnsSettings m_dnsVpnSettingsIpv6);
 
+signals:
+    // The tool could not be started or ended with an error: the system DNS is not switched
+    // as asked.
+    void protectionFailed(const QString &error);
+
 private:
+    void onProcessFinished(int exitCode);
+    void fail(const QString &reason);
+
     DnsManager m_dnsManager;
     DnsSettings m_dnsVpnSettings;
     QStringList m_userDnsArgs;

@@ -16,6 +16,8 @@ KillSwitchController::KillSwitchController(StatusSettings &statusSettings, QObje
             &KillSwitchController::onKillSwitchProcessStarted);
     connect(m_serviceProcess, &ServiceProcess::finished, this,
             &KillSwitchController::onKillSwitchProcessFinished);
+    connect(m_serviceProcess, &ServiceProcess::error, this,
+            &KillSwitchController::onKillSwitchProcessError);
 }
 
 KillSwitchController::~KillSwitchController()
@@ -81,4 +83,19 @@ void KillSwitchController::onKillSwitchProcessFinished(int exitCode)
 {
     qInfo().noquote().nospace() << objectName() << ": Kill switch tool finished, exit code "
                                 << exitCode;
+    if (exitCode != 0)
+        fail(QStringLiteral("the kill switch tool failed with exit code %1").arg(exitCode));
+}
+
+void KillSwitchController::onKillSwitchProcessError(int status)
+{
+    fail(QStringLiteral("the service did not start the kill switch tool (status %1)").arg(status));
+}
+
+void KillSwitchController::fail(const QString &reason)
+{
+    qCritical().noquote().nospace() << objectName() << ": Kill switch failed: " << reason;
+    m_activatedProtection = false;
+    m_statusSettings.setKillswitchActivated(false);
+    emit protectionFailed(tr("Kill switch error: %1").arg(reason));
 }

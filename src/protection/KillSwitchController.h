@@ -26,11 +26,18 @@ public:
 
     static QString killSwitchFileNamePath();
 
+signals:
+    // The tool could not be started or ended with an error: protection is not active.
+    void protectionFailed(const QString &error);
+
 protected slots:
     void onKillSwitchProcessStarted();
     void onKillSwitchProcessFinished(int exitCode);
+    void onKillSwitchProcessError(int status);
 
 private:
+    void fail(const QString &reason);
+
     ServiceProcess *m_serviceProcess = nullptr;
     StatusSettings &m_statusSettings;
     bool m_activatedProtection = false;

@@ -184,6 +184,37 @@ private slots:
         QCOMPARE(connectedSpy.last().first().toBool(), false);
     }
 
+    void failedKillSwitchEndsTheConnection()
+    {
+        TestableVpnCore core(nullptr);
+        QSignalSpy stateSpy(&core, &VpnCore::connectionStateChanged);
+        const int killSwitchBefore = calls("killswitch");
+        const int dnsBefore = calls("dns");
+        // The recording kill-switch tool fails for this server address.
+        core.setVpnServerIp(RecordingService::failingAddress(), QStringLiteral("Germany, Berlin"));
+        core.connectToVpn();
+        QVERIFY(core.client());
+        core.client()->connectTunnel();
+        QVERIFY(core.killSwitchController()->activatedProtection());
+        waitForCalls("killswitch", killSwitchBefore + 1);
+
+        // The failure reaches the user as an error; nothing claims protection any more.
+        const QString error =
+            QStringLiteral("Kill switch error: the kill switch tool failed with exit code 1");
+        QTRY_COMPARE_WITH_TIMEOUT(core.vpnConnectionInfo()->vpnConnectionErrorText(), error, 5000);
+        QCOMPARE(core.connectionState(), ConnectionState::Disconnected);
+        QVERIFY(!core.vpnConnected());
+        QVERIFY(!core.killSwitchController()->activatedProtection());
+        QVERIFY(!StatusSettings().killswitchActivated());
+        QCOMPARE(core.client()->stops, 1);
+        // The DNS goes back to the user's; no reconnection follows.
+        waitForCalls("dns", dnsBefore + 2);
+        QVERIFY(m_service.calls("dns").last().startsWith(QStringLiteral("[user]")));
+        QTest::qWait(1500);
+        QCOMPARE(core.clientsCreated, 1);
+        QCOMPARE(states(stateSpy).last(), int(ConnectionState::Disconnected));
+    }
+
     void sameStateTwiceIsIgnored()
     {
         TestableVpnCore core(nullptr);

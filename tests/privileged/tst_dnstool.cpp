@@ -29,7 +29,6 @@ private slots:
     void switchAndRestore();
     void crashAfterSavingRestores();
     void noServersLeavesResolutionAlone();
-    void userWithNothingSavedChangesNothing();
     void hostileArguments_data();
     void hostileArguments();
     void damagedDataFile_data();
@@ -249,25 +248,15 @@ void tst_DnsTool::noServersLeavesResolutionAlone()
     QVERIFY(result.output.contains(QStringLiteral("left unchanged")));
     QCOMPARE(describeResolvConf(), original);
     QVERIFY(!QFileInfo::exists(hostPath(kDataFile)));
-}
 
-void tst_DnsTool::userWithNothingSavedChangesNothing()
-{
-    // Without a saved state there is nothing of the user's to go back to: writing the
-    // given servers would replace the configuration without saving it.
-    setLayout(QStringLiteral("file"));
-    const QString original = describeResolvConf();
-    ProcessResult result =
+    // "user" with servers but nothing saved: nothing to go back to, so nothing changes
+    // (overwriting would lose the original for good).
+    const ProcessResult user =
         tool({QStringLiteral("user"), QStringLiteral("/etc/resolv.conf@192.0.2.99")});
-    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QVERIFY2(user.exitCode == 0, qPrintable(user.output));
+    QVERIFY(user.output.contains(QStringLiteral("not written")));
     QCOMPARE(describeResolvConf(), original);
     QVERIFY(!QFileInfo::exists(hostPath(kDataFile)));
-
-    QVERIFY(tool({QStringLiteral("vpn"), QStringLiteral("/etc/resolv.conf@10.8.0.1,")}).exitCode ==
-            0);
-    result = tool({QStringLiteral("reset")});
-    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-    QCOMPARE(describeResolvConf(), original);
 }
 
 void tst_DnsTool::hostileArguments_data()

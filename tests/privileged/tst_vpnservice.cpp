@@ -1,13 +1,20 @@
 // The real vpn-service over a real WebSocket: programs run and reported, refusals of
-// hostile commands (nothing may run), the Origin and peer-user checks, kill and stop.
+// hostile commands (nothing may run), the Origin and peer-user checks, kill and stop,
+// and two unprivileged users against each other.
 #include "TestSupport.h"
 #include "VpnServiceHarness.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QtTest>
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,8 +33,10 @@ public:
     bool open(const QString &url)
     {
         QSignalSpy connected(&m_socket, &QWebSocket::connected);
+        QSignalSpy closed(&m_socket, &QWebSocket::disconnected);
         m_socket.open(QUrl(url));
-        return connected.wait(5000) || !connected.isEmpty();
+        (void)QTest::qWaitFor([&]() { return !connected.isEmpty() || !closed.isEmpty(); }, 5000);
+        return !connected.isEmpty();
     }
 
     void send(const QString &text) { m_socket.sendTextMessage(text); }
@@ -39,9 +48,10 @@ private:
     QWebSocket m_socket;
 };
 
+// @MPORT@: the management port the test listens on.
 const QByteArray validOpenVpnConfig = "client\n"
                                       "dev tun\n"
-                                      "management 127.0.0.1 61973\n"
+                                      "management 127.0.0.1 @MPORT@\n"
                                       "remote 10.0.0.1 1194 udp\n"
                                       "auth-user-pass\n"
                                       "auth-nocache\n"
@@ -70,6 +80,36 @@ const QByteArray validOpenVpnConfig = "client\n"
                                       "-----END CERTIFICATE-----\n"
                                       "</ca>\n";
 
+// What openvpn gets for it: the directives and blocks as read, in one plain form.
+const QByteArray rebuiltOpenVpnConfig = "client\n"
+                                        "dev tun\n"
+                                        "management 127.0.0.1 @MPORT@\n"
+                                        "remote 10.0.0.1 1194 udp\n"
+                                        "auth-user-pass\n"
+                                        "auth-nocache\n"
+                                        "nobind\n"
+                                        "auth SHA256\n"
+                                        "cipher AES-256-GCM\n"
+                                        "tls-client\n"
+                                        "remote-cert-eku \"TLS Web Server Authentication\"\n"
+                                        "persist-key\n"
+                                        "persist-tun\n"
+                                        "data-ciphers AES-256-GCM\n"
+                                        "verb 3\n"
+                                        "pull-filter ignore \"redirect-gateway ipv6\"\n"
+                                        "dhcp-option DNS 10.8.0.1\n"
+                                        "<tls-crypt>\n"
+                                        "#\n"
+                                        "-----BEGIN OpenVPN Static key V1-----\n"
+                                        "0123456789abcdef0123456789abcdef\n"
+                                        "-----END OpenVPN Static key V1-----\n"
+                                        "</tls-crypt>\n"
+                                        "<ca>\n"
+                                        "-----BEGIN CERTIFICATE-----\n"
+                                        "MIIBfake\n"
+                                        "-----END CERTIFICATE-----\n"
+                                        "</ca>\n";
+
 const QByteArray validWireGuardConfig =
     "[Interface]\n"
     "PrivateKey = aGVsbG8gd29ybGQgaGVsbG8gd29ybGQgaGVsbG8gd28=\n"
@@ -95,6 +135,101 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Two unprivileged users for one test, removed again when it ends, also on failure.
+class TestUsers
+{
+public:
+    TestUsers()
+    {
+        const QString suffix = QString::number(::getpid());
+        for (const QString &prefix : {QStringLiteral("vsvca"), QStringLiteral("vsvcb")})
+            m_names << prefix + suffix;
+        for (const QString &name : qAsConst(m_names)) {
+            remove(name);
+            QProcess::execute(QStringLiteral("useradd"),
+                              {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                               QStringLiteral("--user-group"), QStringLiteral("--shell"),
+                               QStringLiteral("/usr/sbin/nologin"), name});
+            const struct passwd *entry = ::getpwnam(QFile::encodeName(name).constData());
+            m_uids << (entry ? entry->pw_uid : uid_t(-1));
+        }
+    }
+    ~TestUsers()
+    {
+        for (const QString &name : qAsConst(m_names))
+            remove(name);
+    }
+    bool ok() const { return !m_uids.contains(uid_t(-1)); }
+    QString name(int i) const { return m_names.at(i); }
+    uid_t uid(int i) const { return m_uids.at(i); }
+
+private:
+    static void remove(const QString &name)
+    {
+        if (::getpwnam(QFile::encodeName(name).constData()))
+            QProcess::execute(QStringLiteral("userdel"), {name});
+        if (::getgrnam(QFile::encodeName(name).constData()))
+            QProcess::execute(QStringLiteral("groupdel"), {name});
+    }
+
+    QStringList m_names;
+    QList<uid_t> m_uids;
+};
+
+// A client of the service running as another user (service_line_client.py).
+class UserClient
+{
+public:
+    UserClient(const QString &user, quint16 port, const QString &bindAddress = QString(),
+               bool waitBeforeHandshake = false)
+    {
+        QFile script(QStringLiteral(VARNEL_TEST_DIR "/service_line_client.py"));
+        script.open(QIODevice::ReadOnly);
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this]() {
+            while (m_process.canReadLine())
+                output << QString::fromUtf8(m_process.readLine()).chopped(1);
+        });
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + user,
+                         QStringLiteral("--clear-groups"), QStringLiteral("/usr/bin/python3"),
+                         QStringLiteral("-u"), QStringLiteral("-c"),
+                         QString::fromUtf8(script.readAll()), QString::number(port), bindAddress,
+                         waitBeforeHandshake ? QStringLiteral("1") : QStringLiteral("0")});
+    }
+    ~UserClient()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+
+    void send(const QString &text) { m_process.write(text.toUtf8() + '\n'); }
+    // The first output line that starts with the prefix, without it ("" while none came).
+    QString first(const QString &prefix) const
+    {
+        for (const QString &line : output) {
+            if (line.startsWith(prefix))
+                return line.mid(prefix.size());
+        }
+        return QString();
+    }
+    // The status lines received, with their line ends.
+    QStringList lines() const
+    {
+        QStringList result;
+        for (const QString &line : output) {
+            if (line.startsWith(QLatin1String("line ")))
+                result << QString(line.mid(5)).replace(QLatin1String("\\n"), QLatin1String("\n"));
+        }
+        return result;
+    }
+
+    QStringList output;
+
+private:
+    QProcess m_process;
+};
+
 } // namespace
 
 class TestVpnService : public QObject
@@ -119,16 +254,22 @@ private slots:
     void killAndStop();
     void endsProgramsWhenStopping();
     void limitsRunningPrograms();
+    void handshakeLimitAndConnectionShare();
+    void managementPortMustBeListening();
+    void logReadableByGroupOnly();
+    void twoUsers();
     void preparesDataFolders();
     void refusesLinkedDataFolder();
 
 private:
     QString expand(QString text) const;
+    QByteArray ovpnConfig(quint16 port = 0) const;
     QString ranFile() const { return m_service->baseDir() + QStringLiteral("/ran"); }
     QByteArray standIn() const;
 
     VpnServiceHarness *m_service = nullptr;
     LineClient *m_client = nullptr;
+    QTcpServer *m_management = nullptr; // the client's management port, as the client has it
 };
 
 QString TestVpnService::expand(QString text) const
@@ -136,7 +277,14 @@ QString TestVpnService::expand(QString text) const
     text.replace(QStringLiteral("@APP@"), m_service->applicationDir());
     text.replace(QStringLiteral("@DATA@"), m_service->dataDir());
     text.replace(QStringLiteral("@BASE@"), m_service->baseDir());
+    text.replace(QStringLiteral("@MPORT@"), QString::number(m_management->serverPort()));
     return text;
+}
+
+QByteArray TestVpnService::ovpnConfig(quint16 port) const
+{
+    return QByteArray(validOpenVpnConfig)
+        .replace("@MPORT@", QByteArray::number(port ? port : m_management->serverPort()));
 }
 
 QByteArray TestVpnService::standIn() const
@@ -152,6 +300,8 @@ void TestVpnService::initTestCase()
 
 void TestVpnService::init()
 {
+    m_management = new QTcpServer;
+    QVERIFY(m_management->listen(QHostAddress::LocalHost, 0));
     m_service = new VpnServiceHarness;
     for (const QString &tag : {QStringLiteral("openvpn"), QStringLiteral("wireguard-service"),
                                QStringLiteral("killswitch"), QStringLiteral("dns")})
@@ -168,6 +318,8 @@ void TestVpnService::cleanup()
     m_client = nullptr;
     delete m_service;
     m_service = nullptr;
+    delete m_management;
+    m_management = nullptr;
 }
 
 void TestVpnService::runsProgramAndReportsExitCode()
@@ -204,7 +356,7 @@ void TestVpnService::refusesHostileCommands_data()
     const QString wg = QStringLiteral("start: \"@APP@/wireguard/bin/wireguard-service\" ");
     const QString ovpn = QStringLiteral("start: \"@APP@/openvpn/bin/openvpn\" \"--config\" "
                                         "\"@BASE@/client.ovpn\" \"--management\" \"127.0.0.1\" "
-                                        "\"61973\" \"--management-query-passwords\" "
+                                        "\"@MPORT@\" \"--management-query-passwords\" "
                                         "\"--management-client\" ");
     const QString ovpnLog = ovpn + QStringLiteral("\"--log-append\" ");
     const QString ovpnOk = ovpnLog + QStringLiteral("\"@DATA@/openvpn-service.log\"");
@@ -289,36 +441,24 @@ void TestVpnService::refusesHostileCommands_data()
     QTest::newRow("openvpn config is a link") << "ovpn-link" << ovpnOk << "openvpn";
     QTest::newRow("openvpn config missing") << "" << ovpnOk << "openvpn";
 
-    const QStringList forbidden{"up /tmp/x.sh",
-                                "down /tmp/x.sh",
-                                "route-up /tmp/x.sh",
-                                "route-pre-down /tmp/x",
-                                "ipchange /tmp/x",
-                                "tls-verify /tmp/x",
-                                "learn-address /tmp/x",
-                                "plugin /tmp/x.so",
-                                "log /tmp/x.log",
-                                "log-append /tmp/x.log",
-                                "status /tmp/x",
-                                "writepid /tmp/x",
-                                "script-security 2",
-                                "management 127.0.0.1 1",
-                                "management 0.0.0.0 61973",
-                                "auth-user-pass /etc/shadow",
-                                "config /tmp/other.ovpn",
-                                "ca /etc/ssl/private/x",
-                                "setenv X y",
-                                "--up /tmp/x.sh",
-                                "  up /tmp/x.sh",
-                                "\"up\" /tmp/x.sh",
-                                "<up>\n/tmp/x\n</up>",
-                                "<connection>\nremote a\n</connection>",
-                                "<ca>\nx\n</ca> up /tmp/x",
-                                "<ca>\nnever closed",
-                                "daemon",
-                                "cd /tmp",
-                                "chroot /tmp",
-                                "dev-node /tmp/x"};
+    const QStringList forbidden{
+        "up /tmp/x.sh", "down /tmp/x.sh", "route-up /tmp/x.sh", "route-pre-down /tmp/x",
+        "ipchange /tmp/x", "tls-verify /tmp/x", "learn-address /tmp/x", "plugin /tmp/x.so",
+        "log /tmp/x.log", "log-append /tmp/x.log", "status /tmp/x", "writepid /tmp/x",
+        "script-security 2", "management 127.0.0.1 1", "management 0.0.0.0 61973",
+        "auth-user-pass /etc/shadow", "config /tmp/other.ovpn", "ca /etc/ssl/private/x",
+        "setenv X y", "--up /tmp/x.sh", "  up /tmp/x.sh", "\"up\" /tmp/x.sh", "<up>\n/tmp/x\n</up>",
+        "<connection>\nremote a\n</connection>", "<ca>\nx\n</ca> up /tmp/x", "<ca>\nnever closed",
+        "daemon", "cd /tmp", "chroot /tmp", "dev-node /tmp/x",
+        // Hidden behind an end tag that openvpn reads and a simple
+        // reader would not: after a blank, after a tab, and after
+        // 255 bytes (openvpn reads lines in pieces of 255 bytes).
+        "<ca>\nx\n </ca>\nplugin /tmp/x.so\n<ca>\nx\n</ca>",
+        "<ca>\nx\n\t</ca>\nplugin /tmp/x.so\n<ca>\nx\n</ca>",
+        "<ca>\nx\n" + QString(255, 'A') + "</ca>\nplugin /tmp/x.so\n<ca>\nx\n</ca>",
+        "<ca>\nx\n </ca>\nlog /tmp/x.log\n<ca>\nx\n</ca>",
+        "<ca>\nx\n\t</ca>\nlog /tmp/x.log\n<ca>\nx\n</ca>",
+        "<ca>\nx\n" + QString(255, ' ') + "</ca>\nlog /tmp/x.log\n<ca>\nx\n</ca>"};
     for (const QString &line : forbidden)
         QTest::newRow(qPrintable(QStringLiteral("openvpn directive ") + line.simplified()))
             << QStringLiteral("ovpn-with:") + line << ovpnOk << "openvpn";
@@ -347,7 +487,7 @@ void TestVpnService::refusesHostileCommands()
                               QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QVERIFY(QDir(app + "/openvpn").removeRecursively());
         QVERIFY(QFile::link(base + "/elsewhere", app + "/openvpn"));
-        QVERIFY(writeFile(base + "/client.ovpn", validOpenVpnConfig));
+        QVERIFY(writeFile(base + "/client.ovpn", ovpnConfig()));
     } else if (setup == "writable-program") {
         QVERIFY(::chmod(QFile::encodeName(app + "/dns").constData(), 0777) == 0);
     } else if (setup == "wg-outside") {
@@ -361,13 +501,12 @@ void TestVpnService::refusesHostileCommands()
     } else if (setup == "wg-good") {
         QVERIFY(writeFile(config + "/wg.conf", validWireGuardConfig));
     } else if (setup == "ovpn-good") {
-        QVERIFY(writeFile(base + "/client.ovpn", validOpenVpnConfig));
+        QVERIFY(writeFile(base + "/client.ovpn", ovpnConfig()));
     } else if (setup == "ovpn-link") {
-        QVERIFY(writeFile(base + "/real.ovpn", validOpenVpnConfig));
+        QVERIFY(writeFile(base + "/real.ovpn", ovpnConfig()));
         QVERIFY(QFile::link(base + "/real.ovpn", base + "/client.ovpn"));
     } else if (setup.startsWith("ovpn-with:")) {
-        QVERIFY(
-            writeFile(base + "/client.ovpn", validOpenVpnConfig + setup.mid(10).toUtf8() + "\n"));
+        QVERIFY(writeFile(base + "/client.ovpn", ovpnConfig() + setup.mid(10).toUtf8() + "\n"));
     }
 
     m_client->send(expand(command));
@@ -377,6 +516,7 @@ void TestVpnService::refusesHostileCommands()
     QTest::qWait(200);
     QCOMPARE(m_client->lines.size(), 1);
     QVERIFY2(!QFile::exists(ranFile()), "a refused command ran a program");
+    QVERIFY(!QFile::exists("/tmp/x.log"));
     // Nothing of a refused file reaches the log.
     QVERIFY(!m_service->log().contains("/tmp/x"));
     QVERIFY(QDir(m_service->dataDir() + "/private").isEmpty());
@@ -422,6 +562,14 @@ void TestVpnService::refusesBrowserOrigin()
     LineClient browser(QStringLiteral("http://evil.example"));
     QVERIFY(!browser.open(m_service->url()));
     QTRY_VERIFY(m_service->log().contains("Refused handshake with an Origin header"));
+    // Refused handshakes leave no slot taken: more of them than the user's share, then
+    // the client still gets in.
+    for (int i = 0; i < 4; ++i) {
+        LineClient again(QStringLiteral("http://evil.example"));
+        QVERIFY(!again.open(m_service->url()));
+    }
+    LineClient client;
+    QVERIFY(client.open(m_service->url()));
 }
 
 void TestVpnService::checksPeerUser()
@@ -464,11 +612,11 @@ void TestVpnService::openVpnGetsCheckedPrivateCopy()
         QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1/args'\ncat \"$2\" > '%1/seen'\n")
             .arg(base)
             .toUtf8()));
-    QVERIFY(writeFile(base + "/client.ovpn", validOpenVpnConfig));
-    m_client->send(expand(
-        QStringLiteral("start: \"@APP@/openvpn/bin/openvpn\" \"--config\" \"@BASE@/client.ovpn\" "
-                       "\"--management\" \"127.0.0.1\" \"61973\" \"--management-query-passwords\" "
-                       "\"--management-client\" \"--log-append\" \"@DATA@/openvpn-service.log\"")));
+    QVERIFY(writeFile(base + "/client.ovpn", ovpnConfig()));
+    m_client->send(expand(QStringLiteral(
+        "start: \"@APP@/openvpn/bin/openvpn\" \"--config\" \"@BASE@/client.ovpn\" "
+        "\"--management\" \"127.0.0.1\" \"@MPORT@\" \"--management-query-passwords\" "
+        "\"--management-client\" \"--log-append\" \"@DATA@/openvpn-service.log\"")));
     QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 2, 5000);
     QCOMPARE(m_client->lines.at(1), QStringLiteral("finished:1,0,openvpn\n"));
     const QStringList args = QString::fromUtf8(readFile(base + "/args")).split('|');
@@ -476,10 +624,12 @@ void TestVpnService::openVpnGetsCheckedPrivateCopy()
     QCOMPARE(args.at(0), QStringLiteral("--config"));
     QVERIFY2(args.at(1).startsWith(m_service->dataDir() + "/private/"), qPrintable(args.at(1)));
     QCOMPARE(args.mid(2, 9).join('|'),
-             expand("--management|127.0.0.1|61973|--management-query-passwords|"
+             expand("--management|127.0.0.1|@MPORT@|--management-query-passwords|"
                     "--management-client|--log-append|@DATA@/openvpn-service.log|"
                     "--script-security|1"));
-    QCOMPARE(readFile(base + "/seen"), validOpenVpnConfig);
+    // openvpn reads the text the service rebuilt from what it checked, not the user's file.
+    QCOMPARE(QString::fromUtf8(readFile(base + "/seen")),
+             expand(QString::fromUtf8(rebuiltOpenVpnConfig)));
     // The private copy is gone once the program has ended.
     QTRY_VERIFY(!QFile::exists(args.at(1)));
 }
@@ -511,10 +661,10 @@ void TestVpnService::killAndStop()
 {
     const QString base = m_service->baseDir();
     QVERIFY(m_service->writeProgram(QStringLiteral("openvpn"), "#!/bin/sh\nexec sleep 30\n"));
-    QVERIFY(writeFile(base + "/client.ovpn", validOpenVpnConfig));
+    QVERIFY(writeFile(base + "/client.ovpn", ovpnConfig()));
     const QString start = expand(
         QStringLiteral("start: \"@APP@/openvpn/bin/openvpn\" \"--config\" \"@BASE@/client.ovpn\" "
-                       "\"--management\" \"127.0.0.1\" \"61973\""));
+                       "\"--management\" \"127.0.0.1\" \"@MPORT@\""));
 
     m_client->send(start);
     QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 1, 5000);
@@ -565,15 +715,284 @@ void TestVpnService::endsProgramsWhenStopping()
 void TestVpnService::limitsRunningPrograms()
 {
     QVERIFY(m_service->writeProgram(QStringLiteral("dns"), "#!/bin/sh\nexec sleep 30\n"));
-    const QString command =
-        QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns"));
-    for (int i = 0; i < 17; ++i)
+    QVERIFY(m_service->writeProgram(
+        QStringLiteral("killswitch"),
+        QStringLiteral("#!/bin/sh\necho \"killswitch $*\" >> '%1'\n").arg(ranFile()).toUtf8()));
+    const QString command = QStringLiteral("start: \"%1\" \"vpn\" \"/etc/resolv.conf@10.0.0.1,\"")
+                                .arg(m_service->programPath("dns"));
+    // One user's share of the program slots: eight.
+    for (int i = 0; i < 9; ++i)
         m_client->send(command);
-    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 17, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 9, 5000);
     QCOMPARE(m_client->lines.count(QStringLiteral("started:0,3,dns\n")), 1);
-    QVERIFY(m_service->log().contains("too many programs running"));
+    QVERIFY(m_service->log().contains("too many programs running for user 0"));
+
+    // Lifting protection never waits for a slot.
+    m_client->send(QStringLiteral("start: \"%1\" \"disable\" \"all\"")
+                       .arg(m_service->programPath("killswitch")));
+    m_client->send(QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 12, 5000);
+    QVERIFY(m_client->lines.contains(QStringLiteral("finished:9,0,killswitch\n")));
+    QVERIFY(m_client->lines.contains(QStringLiteral("started:10,0,dns\n")));
+    QCOMPARE(readFile(ranFile()), QByteArray("killswitch disable all\n"));
     m_client->send(QStringLiteral("start: <kill dns>"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 33, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 21, 5000);
+}
+
+void TestVpnService::handshakeLimitAndConnectionShare()
+{
+    // Three connections that never finish their handshake, beside the fixture's client:
+    // the user's four connection slots are full.
+    QList<QTcpSocket *> halfOpen;
+    for (int i = 0; i < 3; ++i) {
+        auto *socket = new QTcpSocket;
+        halfOpen << socket;
+        socket->connectToHost(QHostAddress::LocalHost, m_service->port());
+        QVERIFY(socket->waitForConnected(5000));
+        socket->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n");
+        QVERIFY(socket->waitForBytesWritten(5000));
+    }
+    LineClient fifth;
+    QVERIFY(!fifth.open(m_service->url()));
+    QTRY_VERIFY(m_service->log().contains("Refused connection: user 0 has too many connections"));
+
+    // The service ends a handshake that is not complete after five seconds.
+    for (QTcpSocket *socket : qAsConst(halfOpen))
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 9000);
+    QCOMPARE(m_service->log().count("Handshake not complete in time"), 3);
+    qDeleteAll(halfOpen);
+    LineClient next;
+    QVERIFY(next.open(m_service->url()));
+    next.send(QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns")));
+    QTRY_COMPARE_WITH_TIMEOUT(next.lines.size(), 2, 5000);
+    // Status lines go to the user's connections: the fixture's client is the same user.
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 2, 5000);
+}
+
+void TestVpnService::managementPortMustBeListening()
+{
+    QVERIFY(writeFile(m_service->baseDir() + "/client.ovpn", ovpnConfig()));
+    const QString start =
+        QStringLiteral("start: \"@APP@/openvpn/bin/openvpn\" \"--config\" \"@BASE@/client.ovpn\" "
+                       "\"--management\" \"127.0.0.1\" \"@MPORT@\"");
+    // Nobody listens on the port any more: openvpn would offer the password dialogue to
+    // whoever takes it first.
+    const quint16 port = m_management->serverPort();
+    m_management->close();
+    m_client->send(expand(QString(start).replace("@MPORT@", QString::number(port))));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 1, 5000);
+    QCOMPARE(m_client->lines.at(0), QStringLiteral("started:0,1,openvpn\n"));
+    QVERIFY2(m_service->log().contains(
+                 QStringLiteral("management port %1 is not listened on by user 0").arg(port)),
+             qPrintable(m_service->log()));
+    QVERIFY(QDir(m_service->dataDir() + "/private").isEmpty());
+    QVERIFY(!QFile::exists(ranFile()));
+    // Listening again, on the port of the command line.
+    QVERIFY(m_management->listen(QHostAddress::LocalHost, port));
+    m_client->send(expand(start));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 3, 5000);
+    QCOMPARE(m_client->lines.at(1), QStringLiteral("started:1,0,openvpn\n"));
+}
+
+void TestVpnService::logReadableByGroupOnly()
+{
+    const auto statOf = [](const QString &path, struct stat *st) {
+        return ::lstat(QFile::encodeName(path).constData(), st) == 0;
+    };
+    struct stat st;
+    QVERIFY(statOf(m_service->logFile(), &st));
+    // Without an allowed group: root alone.
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+
+    // A log that an older version left readable by everyone is narrowed at the next start.
+    delete m_client;
+    m_client = nullptr;
+    QVERIFY(::chmod(QFile::encodeName(m_service->logFile()).constData(), 0644) == 0);
+    QVERIFY(m_service->start());
+    QVERIFY(statOf(m_service->logFile(), &st));
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+
+    VARNEL_REQUIRE_ROOT();
+    QVERIFY(m_service->start(0, {QStringLiteral("--allowed-group"), QStringLiteral("nogroup")}));
+    QVERIFY(statOf(m_service->logFile(), &st));
+    QCOMPARE(int(st.st_mode & 07777), 0640);
+    QCOMPARE(uint(st.st_gid), 65534u);
+}
+
+void TestVpnService::twoUsers()
+{
+    VARNEL_REQUIRE_ROOT();
+    TestUsers users;
+    QVERIFY2(users.ok(), "could not create the two test users");
+    const QString a = users.name(0);
+    const QString b = users.name(1);
+    delete m_client;
+    m_client = nullptr;
+    QVERIFY(m_service->start(0, {QStringLiteral("--allowed-users"), a + "," + b}));
+    m_client = new LineClient; // root
+    QVERIFY(m_client->open(m_service->url()));
+
+    const QString base = m_service->baseDir();
+    QVERIFY(
+        m_service->writeProgram(QStringLiteral("openvpn"),
+                                QStringLiteral("#!/bin/sh\necho openvpn >> '%1'\nexec sleep 30\n")
+                                    .arg(ranFile())
+                                    .toUtf8()));
+    for (const QString &tag : {QStringLiteral("killswitch"), QStringLiteral("dns")})
+        QVERIFY(m_service->writeProgram(
+            tag,
+            QStringLiteral("#!/bin/sh\necho \"%1 $1\" >> '%2'\n").arg(tag, ranFile()).toUtf8()));
+    const auto ranLines = [&](const QString &prefix) {
+        return QString::fromUtf8(readFile(ranFile())).split('\n').filter(prefix).size();
+    };
+
+    UserClient userA(a, m_service->port());
+    UserClient userB(b, m_service->port());
+    QTRY_VERIFY_WITH_TIMEOUT(userA.output.contains("connected"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(userB.output.contains("connected"), 10000);
+    userA.send(QStringLiteral("@listen"));
+    userB.send(QStringLiteral("@listen"));
+    QTRY_VERIFY_WITH_TIMEOUT(!userA.first("listening ").isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!userB.first("listening ").isEmpty(), 5000);
+    const quint16 portA = quint16(userA.first("listening ").toUInt());
+    const quint16 portB = quint16(userB.first("listening ").toUInt());
+
+    // Configuration files of each user, for the management port given.
+    const auto config = [&](const QString &name, uid_t owner, quint16 port) {
+        const QString path = base + "/" + name;
+        if (!writeFile(path, ovpnConfig(port)) ||
+            ::chown(QFile::encodeName(path).constData(), owner, gid_t(-1)) != 0)
+            return QString();
+        return QStringLiteral("start: \"%1\" \"--config\" \"%2\" \"--management\" \"127.0.0.1\" "
+                              "\"%3\"")
+            .arg(m_service->programPath("openvpn"), path)
+            .arg(port);
+    };
+    const QString startA = config("a.ovpn", users.uid(0), portA);
+    const QString startB = config("b.ovpn", users.uid(1), portB);
+    const QString stealA = config("steal.ovpn", users.uid(1), portA);
+    QVERIFY(!startA.isEmpty() && !startB.isEmpty() && !stealA.isEmpty());
+    const QString ks = QStringLiteral("start: \"%1\" ").arg(m_service->programPath("killswitch"));
+    const QString dns = QStringLiteral("start: \"%1\" ").arg(m_service->programPath("dns"));
+
+    // B points openvpn at A's management port: refused, only B hears of it, nothing runs.
+    userB.send(stealA);
+    QTRY_COMPARE_WITH_TIMEOUT(userB.lines(), QStringList{"started:0,1,openvpn\n"}, 5000);
+    QVERIFY(
+        m_service->log().contains(QStringLiteral("management port %1 is not listened on by user %2")
+                                      .arg(portA)
+                                      .arg(users.uid(1))));
+    QCOMPARE(ranLines("openvpn"), 0);
+
+    // A's own openvpn runs; its lines go to A alone.
+    userA.send(startA);
+    QTRY_COMPARE_WITH_TIMEOUT(userA.lines(), QStringList{"started:1,0,openvpn\n"}, 5000);
+    QTRY_COMPARE(ranLines("openvpn"), 1);
+
+    // B can neither stop nor kill it.
+    userB.send(QStringLiteral("stop: <openvpn>"));
+    userB.send(QStringLiteral("start: <kill openvpn>"));
+    QTRY_COMPARE(
+        m_service->log().count(QStringLiteral("No 'openvpn' of user %1 runs").arg(users.uid(1))),
+        2);
+    QTest::qWait(300);
+    QCOMPARE(userA.lines().size(), 1);
+
+    // The kill switch and the system DNS of A: B can neither lift nor replace them.
+    userA.send(ks + "\"enable\" \"all\" \"10.1.2.3\" \"\"");
+    userA.send(dns + "\"vpn\" \"/etc/resolv.conf@10.8.0.1,\"");
+    QTRY_COMPARE_WITH_TIMEOUT(userA.lines().size(), 5, 5000);
+    QVERIFY(userA.lines().contains("finished:2,0,killswitch\n"));
+    QVERIFY(userA.lines().contains("finished:3,0,dns\n"));
+    userB.send(ks + "\"disable\" \"all\"");
+    userB.send(ks + "\"enable\" \"all\" \"10.9.9.9\" \"local\"");
+    userB.send(dns + "\"reset\"");
+    userB.send(dns + "\"user\" \"/etc/resolv.conf@192.0.2.1\"");
+    userB.send(dns + "\"vpn\" \"/etc/resolv.conf@192.0.2.1,\"");
+    QTRY_COMPARE_WITH_TIMEOUT(userB.lines().size(), 6, 5000);
+    QCOMPARE(userB.lines().count("started:0,1,killswitch\n"), 2);
+    QCOMPARE(userB.lines().count("started:0,1,dns\n"), 3);
+    QCOMPARE(ranLines("killswitch"), 1);
+    QCOMPARE(ranLines("dns"), 1);
+    QCOMPARE(userA.lines().size(), 5);
+
+    // A lifts its kill switch; afterwards B may set its own. Root may lift anyone's.
+    userA.send(ks + "\"disable\" \"all\"");
+    QTRY_VERIFY_WITH_TIMEOUT(userA.lines().contains("finished:4,0,killswitch\n"), 5000);
+    userB.send(ks + "\"enable\" \"all\" \"10.9.9.9\" \"local\"");
+    QTRY_VERIFY_WITH_TIMEOUT(userB.lines().contains("finished:5,0,killswitch\n"), 5000);
+    m_client->send(dns + "\"reset\"");
+    m_client->send(ks + "\"disable\" \"all\"");
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 4, 5000);
+    QCOMPARE(ranLines("dns reset"), 1);
+    QCOMPARE(ranLines("killswitch disable"), 2);
+
+    // A fills its share of the program slots: B still starts, and lifting still runs.
+    for (int i = 0; i < 8; ++i)
+        userA.send(startA);
+    QTRY_VERIFY_WITH_TIMEOUT(userA.lines().contains("started:0,3,openvpn\n"), 5000);
+    QCOMPARE(userA.lines().count("started:0,3,openvpn\n"), 1);
+    userB.send(startB);
+    userA.send(ks + "\"disable\" \"all\"");
+    const QRegularExpression startedOpenVpn(QStringLiteral("^started:[1-9][0-9]*,0,openvpn"));
+    const QRegularExpression finishedKillSwitch(QStringLiteral("^finished:[0-9]+,0,killswitch"));
+    QTRY_COMPARE_WITH_TIMEOUT(userB.lines().filter(startedOpenVpn).size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(userA.lines().filter(finishedKillSwitch).size(), 3, 5000);
+    QCOMPARE(userA.lines().filter(startedOpenVpn).size(), 8);
+
+    // No line of one user's programs ever reached the other user or root.
+    const auto runIds = [](const QStringList &lines) {
+        QSet<QString> ids;
+        for (const QString &line : lines) {
+            const QString id = line.section(':', 1).section(',', 0, 0);
+            if (id != QLatin1String("0"))
+                ids << id;
+        }
+        return ids;
+    };
+    const QSet<QString> idsA = runIds(userA.lines());
+    const QSet<QString> idsB = runIds(userB.lines());
+    const QSet<QString> idsRoot = runIds(m_client->lines);
+    QVERIFY(!idsA.intersects(idsB));
+    QVERIFY(!idsA.intersects(idsRoot));
+    QVERIFY(!idsB.intersects(idsRoot));
+
+    // A connection of A from 127.0.0.2 port P, while root connects from 127.0.0.1 port P
+    // with its handshake pending: A stays A.
+    UserClient late(a, m_service->port(), QStringLiteral("127.0.0.2"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!late.first("bound ").isEmpty(), 5000);
+    const quint16 sourcePort = quint16(late.first("bound ").toUInt());
+    QTest::qWait(300); // A's connection is accepted first
+    QTcpSocket rootSocket;
+    QVERIFY(rootSocket.bind(QHostAddress::LocalHost, sourcePort));
+    rootSocket.connectToHost(QHostAddress::LocalHost, m_service->port());
+    QVERIFY(rootSocket.waitForConnected(5000));
+    QTest::qWait(300);
+    const int connectedBefore = m_service->log().count("Client connected (user 0)");
+    late.send(QStringLiteral("go"));
+    QTRY_VERIFY_WITH_TIMEOUT(late.output.contains("connected"), 5000);
+    QTRY_COMPARE(
+        m_service->log().count(QStringLiteral("Client connected (user %1)").arg(users.uid(0))), 2);
+    QCOMPARE(m_service->log().count("Client connected (user 0)"), connectedBefore);
+
+    // Root may end every user's programs.
+    m_client->send(QStringLiteral("start: <kill openvpn>"));
+    const QRegularExpression finishedOpenVpn(QStringLiteral("^finished:[0-9]+,[0-9]+,openvpn"));
+    QTRY_COMPARE_WITH_TIMEOUT(userA.lines().filter(finishedOpenVpn).size(), 8, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(userB.lines().filter(finishedOpenVpn).size(), 1, 5000);
+
+    // Who has the kill switch in force outlives a restart of the service.
+    userA.send(ks + "\"enable\" \"all\" \"10.1.2.3\" \"\"");
+    QTRY_COMPARE_WITH_TIMEOUT(userA.lines().filter(finishedKillSwitch).size(), 4, 5000);
+    delete m_client;
+    m_client = nullptr;
+    QVERIFY(m_service->start(0, {QStringLiteral("--allowed-users"), a + "," + b}));
+    QVERIFY(m_service->log().contains(
+        QStringLiteral("The kill switch is in force for user %1").arg(users.uid(0))));
+    UserClient laterB(b, m_service->port());
+    QTRY_VERIFY_WITH_TIMEOUT(laterB.output.contains("connected"), 10000);
+    laterB.send(ks + "\"disable\" \"all\"");
+    QTRY_COMPARE_WITH_TIMEOUT(laterB.lines(), QStringList{"started:0,1,killswitch\n"}, 5000);
 }
 
 void TestVpnService::preparesDataFolders()

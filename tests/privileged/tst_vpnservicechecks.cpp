@@ -3,12 +3,15 @@
 // the client's real templates).
 #include "OpenVpnConfigCheck.h"
 #include "PeerCredentials.h"
+#include "ProcessRunner.h"
 #include "ServiceCommand.h"
 #include "ServiceConfig.h"
+#include "TestSupport.h"
 #include "common/WireGuardConfigFile.h"
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -32,6 +35,14 @@ private slots:
     void socketTable();
     void endpointTexts();
     void peerOfLiveConnection();
+    void listenerTable_data();
+    void listenerTable();
+    void loopbackListenerOfLiveServer();
+    void openVpnCopyIsRebuilt();
+    void openVpnBlocksAndLines_data();
+    void openVpnBlocksAndLines();
+    void realOpenVpnSeesOnlyCheckedText_data();
+    void realOpenVpnSeesOnlyCheckedText();
     void clientTemplatesPass_data();
     void clientTemplatesPass();
     void wireGuardConfigs_data();
@@ -243,6 +254,264 @@ void TestVpnServiceChecks::peerOfLiveConnection()
     QVERIFY(PeerCredentials::uidOfPeer(accepted->peerAddress(), accepted->peerPort(),
                                        accepted->localAddress(), accepted->localPort(), &uid));
     QCOMPARE(uid, ::geteuid());
+}
+
+void TestVpnServiceChecks::listenerTable_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<bool>("ipv6");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("uids");
+
+    const QByteArray header =
+        "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  "
+        "timeout inode\n";
+    // Port 0xF0F5 = 61685.
+    const QByteArray loopback = "   0: 0100007F:F0F5 00000000:0000 0A 00000000:00000000 "
+                                "00:00000000 00000000  1000        0 1 1 0 100 0 0 10 0\n";
+    const QByteArray any = "   1: 00000000:F0F5 00000000:0000 0A 00000000:00000000 00:00000000 "
+                           "00000000  1001        0 1 1 0 100 0 0 10 0\n";
+    const QByteArray otherAddress = "   2: 0200007F:F0F5 00000000:0000 0A 00000000:00000000 "
+                                    "00:00000000 00000000  1002        0 1 1 0 100 0 0 10 0\n";
+    const QByteArray connected = "   3: 0100007F:F0F5 0100007F:9C40 01 00000000:00000000 "
+                                 "00:00000000 00000000  1003        0 1 1 0 20 4 30 10 -1\n";
+    const QByteArray any6 =
+        "   0: 00000000000000000000000000000000:F0F5 00000000000000000000000000000000:0000 0A "
+        "00000000:00000000 00:00000000 00000000  1004        0 1 1 0 100 0 0 10 0\n";
+    const QByteArray mapped6 =
+        "   1: 0000000000000000FFFF00000100007F:F0F5 00000000000000000000000000000000:0000 0A "
+        "00000000:00000000 00:00000000 00000000  1005        0 1 1 0 100 0 0 10 0\n";
+    const QByteArray loopback6 =
+        "   2: 00000000000000000000000001000000:F0F5 00000000000000000000000000000000:0000 0A "
+        "00000000:00000000 00:00000000 00000000  1006        0 1 1 0 100 0 0 10 0\n";
+    QTest::newRow("127.0.0.1") << header + loopback << false << true << "1000";
+    QTest::newRow("any address") << header + any << false << true << "1001";
+    QTest::newRow("127.0.0.2 is not reached") << header + otherAddress << false << true << "";
+    QTest::newRow("a connection is no listener") << header + connected << false << true << "";
+    QTest::newRow("two listeners") << header + loopback + any << false << true << "1000,1001";
+    QTest::newRow("other port") << header + QByteArray(loopback).replace(":F0F5", ":F0F6") << false
+                                << true << "";
+    QTest::newRow("IPv6 any") << header + any6 << true << true << "1004";
+    QTest::newRow("IPv6 mapped loopback") << header + mapped6 << true << true << "1005";
+    QTest::newRow("IPv6 ::1 is not reached") << header + loopback6 << true << true << "";
+    QTest::newRow("uid not a number")
+        << header + QByteArray(loopback).replace("  1000 ", "  10x0 ") << false << false << "";
+    QTest::newRow("empty") << QByteArray() << false << true << "";
+}
+
+void TestVpnServiceChecks::listenerTable()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(bool, ipv6);
+    QFETCH(bool, valid);
+    QFETCH(QString, uids);
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        QSKIP("the table texts are written for a little-endian machine");
+    QList<uid_t> found;
+    QCOMPARE(PeerCredentials::findListenerUids(table, 61685, ipv6, &found), valid);
+    QStringList texts;
+    for (const uid_t uid : qAsConst(found))
+        texts << QString::number(uid);
+    QCOMPARE(texts.join(','), uids);
+}
+
+void TestVpnServiceChecks::loopbackListenerOfLiveServer()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    uid_t uid = 4711;
+    QVERIFY(PeerCredentials::uidOfLoopbackListener(server.serverPort(), &uid));
+    QCOMPARE(uid, ::geteuid());
+    const quint16 port = server.serverPort();
+    server.close();
+    QVERIFY(!PeerCredentials::uidOfLoopbackListener(port, &uid));
+    // A client's own end is no listener.
+    QTcpServer other;
+    QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, other.serverPort());
+    QVERIFY(client.waitForConnected(5000));
+    QVERIFY(!PeerCredentials::uidOfLoopbackListener(client.localPort(), &uid));
+}
+
+void TestVpnServiceChecks::openVpnCopyIsRebuilt()
+{
+    // openvpn gets the directives and block contents as read, in one plain form.
+    const QByteArray config = "# comment\r\n"
+                              "client\r\n"
+                              "  --dev   tun   # trailing comment\n"
+                              "; other comment\n"
+                              "\n"
+                              "remote-cert-eku \"TLS Web Server Authentication\"\n"
+                              "pull-filter ignore 'dhcp-option DNS'\n"
+                              "management 127.0.0.1 61973\n"
+                              "verb\t3\n"
+                              "<ca>\n"
+                              "-----BEGIN CERTIFICATE-----\r\n"
+                              "  MIIB+/x=\n"
+                              "\n"
+                              "-----END CERTIFICATE-----\n"
+                              "  </ca>  \n"
+                              "<tls-crypt>\n"
+                              "#\n"
+                              "# 2048 bit OpenVPN static key\n"
+                              "</tls-crypt>";
+    const QByteArray expected = "client\n"
+                                "dev tun\n"
+                                "remote-cert-eku \"TLS Web Server Authentication\"\n"
+                                "pull-filter ignore \"dhcp-option DNS\"\n"
+                                "management 127.0.0.1 61973\n"
+                                "verb 3\n"
+                                "<ca>\n"
+                                "-----BEGIN CERTIFICATE-----\n"
+                                "  MIIB+/x=\n"
+                                "\n"
+                                "-----END CERTIFICATE-----\n"
+                                "</ca>\n"
+                                "<tls-crypt>\n"
+                                "#\n"
+                                "# 2048 bit OpenVPN static key\n"
+                                "</tls-crypt>\n";
+    QByteArray copy;
+    QString error;
+    QVERIFY2(OpenVpnConfigCheck::check(config, 61973, &copy, &error), qPrintable(error));
+    QCOMPARE(copy, expected);
+    // The copy itself passes unchanged.
+    QByteArray again;
+    QVERIFY(OpenVpnConfigCheck::check(copy, 61973, &again, &error));
+    QCOMPARE(again, expected);
+}
+
+void TestVpnServiceChecks::openVpnBlocksAndLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error"); // empty: accepted
+
+    const QByteArray filler(255, 'A');
+    const QByteArray blanks(255, ' ');
+    QTest::newRow("end tag after a blank, then a plugin")
+        << QByteArray("<ca>\nx\n </ca>\nplugin /home/user/evil.so\n<ca>\nx\n</ca>\n")
+        << "line 4: directive not allowed";
+    QTest::newRow("end tag after a tab, then a plugin")
+        << QByteArray("<ca>\nx\n\t</ca>\nplugin /home/user/evil.so\n<ca>\nx\n</ca>\n")
+        << "line 4: directive not allowed";
+    QTest::newRow("end tag after blanks, then log")
+        << QByteArray("<ca>\nx\n \t </ca>\nlog /etc/shadow\n<ca>\nx\n</ca>\n")
+        << "line 4: directive not allowed";
+    QTest::newRow("end tag after 255 bytes of filler")
+        << "<ca>\nx\n" + filler + "</ca>\nplugin /home/user/evil.so\n<ca>\nx\n</ca>\n"
+        << "line 3: line longer than 254 bytes";
+    QTest::newRow("end tag after 255 blanks")
+        << "<ca>\nx\n" + blanks + "</ca>\nlog /etc/shadow\n<ca>\nx\n</ca>\n"
+        << "line 3: line longer than 254 bytes";
+    QTest::newRow("directive after 255 bytes of a comment")
+        << "#" + filler + "plugin /home/user/evil.so\n"
+        << "line 1: line longer than 254 bytes";
+    QTest::newRow("directive after 255 bytes of an argument")
+        << "verb 3" + blanks + "plugin /home/user/evil.so\n"
+        << "line 1: line longer than 254 bytes";
+    QTest::newRow("line of 254 bytes") << "verb 3" + QByteArray(248, ' ') + "\n"
+                                       << "";
+    QTest::newRow("text after an end tag")
+        << QByteArray("<ca>\nx\n</ca>plugin /home/user/evil.so\n")
+        << "line 3: text after the end of a block";
+    QTest::newRow("end tag inside a line of a block")
+        << QByteArray("<ca>\nx </ca>\nplugin /home/user/evil.so\n</ca>\n")
+        << "line 2: character not allowed in a block";
+    QTest::newRow("other end tag inside a block")
+        << QByteArray("<ca>\n</cert>\n</ca>\n") << "line 2: character not allowed in a block";
+    QTest::newRow("text after a start tag")
+        << QByteArray("<ca> x\nx\n</ca>\n") << "line 1: text after the start of a block";
+    QTest::newRow("non-ASCII in a block")
+        << QByteArray("<ca>\n\xc3\xa9\n</ca>\n") << "line 2: character not allowed in a block";
+    QTest::newRow("byte order mark")
+        << QByteArray("\xef\xbb\xbfplugin /x.so\n") << "line 1: character outside printable ASCII";
+    QTest::newRow("backslash") << QByteArray("dev tun\\ x\n") << "line 1: backslash";
+    QTest::newRow("open quote") << QByteArray("remote \"a b\n") << "line 1: no closing quote";
+    QTest::newRow("quote inside a word")
+        << QByteArray("remote a\"b\n") << "line 1: quote inside a word";
+    QTest::newRow("text after a quote")
+        << QByteArray("remote \"a\"b\n") << "line 1: text right after a closing quote";
+    QTest::newRow("empty quotes") << QByteArray("remote \"\"\n") << "line 1: empty word";
+    QTest::newRow("quoted directive")
+        << QByteArray("\"plugin\" /x.so\n") << "line 1: directive not allowed";
+    QTest::newRow("quoted block start") << QByteArray("\"<ca>\"\nx\n</ca>\n") << "";
+    QTest::newRow("comment hides the rest") << QByteArray("verb 3 #plugin /x.so\n") << "";
+    QTest::newRow("inline key") << QByteArray("tls-auth [inline] 1\n") << "";
+    QTest::newRow("key from a file")
+        << QByteArray("ca /etc/ssl/x\n") << "line 1: keys and certificates must be inline";
+}
+
+void TestVpnServiceChecks::openVpnBlocksAndLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    QByteArray copy;
+    QString reason;
+    QCOMPARE(OpenVpnConfigCheck::check(text, 61973, &copy, &reason), error.isEmpty());
+    QCOMPARE(reason, error);
+    // Whatever passes reaches openvpn without any hidden directive.
+    QVERIFY(!copy.contains("plugin"));
+    QVERIFY(!copy.contains("log"));
+}
+
+void TestVpnServiceChecks::realOpenVpnSeesOnlyCheckedText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("accepted");
+
+    // @CANARY@: a log file or plugin that openvpn would create or load.
+    const QByteArray start = "client\ndev null\nremote 127.0.0.1 9\n<ca>\nx\n";
+    const QByteArray tail = "<ca>\nx\n</ca>\n";
+    QTest::newRow("plugin after a blank end tag")
+        << start + " </ca>\nplugin @CANARY@.so\n" + tail << false;
+    QTest::newRow("log after a blank end tag") << start + " </ca>\nlog @CANARY@\n" + tail << false;
+    QTest::newRow("plugin after a tab end tag")
+        << start + "\t</ca>\nplugin @CANARY@.so\n" + tail << false;
+    QTest::newRow("log after a tab end tag") << start + "\t</ca>\nlog @CANARY@\n" + tail << false;
+    QTest::newRow("plugin after 255 bytes of filler")
+        << start + QByteArray(255, 'A') + "</ca>\nplugin @CANARY@.so\n" + tail << false;
+    QTest::newRow("log after 255 bytes of filler")
+        << start + QByteArray(255, 'A') + "</ca>\nlog @CANARY@\n" + tail << false;
+    QTest::newRow("log in a comment") << start + "</ca>\nverb 3 #\nverb 3 ;log @CANARY@\n" << true;
+}
+
+void TestVpnServiceChecks::realOpenVpnSeesOnlyCheckedText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, accepted);
+    const QString openvpn = QStandardPaths::findExecutable(QStringLiteral("openvpn"),
+                                                           {"/usr/sbin", "/sbin", "/usr/bin"});
+    if (openvpn.isEmpty()) {
+        if (TestSupport::isCi())
+            QFAIL("openvpn is not installed");
+        QSKIP("openvpn is not installed");
+    }
+    QTemporaryDir dir;
+    const QString canary = dir.path() + "/canary";
+    text.replace("@CANARY@", QFile::encodeName(canary));
+    const auto runOpenVpn = [&](const QByteArray &config) {
+        QFile file(dir.path() + "/run.ovpn");
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(config);
+        file.close();
+        // openvpn stops at the certificate "x" or at the missing plugin; a log or plugin
+        // directive it obeyed shows as the canary file or as its name in the output.
+        const ProcessResult result = runProcess(
+            openvpn, {"--config", file.fileName(), "--verb", "3", "--connect-retry-max", "1"},
+            10000);
+        const bool obeyed = QFile::exists(canary) || result.output.contains(canary);
+        QFile::remove(canary);
+        return obeyed;
+    };
+    // The case is real: openvpn itself obeys the hidden directive.
+    if (!accepted)
+        QVERIFY2(runOpenVpn(text), "openvpn no longer reads this case as a hidden directive");
+    QByteArray copy;
+    QString error;
+    QCOMPARE(OpenVpnConfigCheck::check(text, 61973, &copy, &error), accepted);
+    if (accepted)
+        QVERIFY2(!runOpenVpn(copy), "openvpn obeyed a directive in the checked copy");
 }
 
 void TestVpnServiceChecks::clientTemplatesPass_data()

@@ -1,7 +1,7 @@
 // The real vpn-service with recording stand-ins for the killswitch and dns tools. The
 // stand-ins sit where the client looks for the tools (beside the test program) and write
 // every argument list they receive into a folder of the test, one call per line, each
-// argument in brackets.
+// argument in brackets. They fail for failingAddress().
 #pragma once
 
 #include "VpnServiceHarness.h"
@@ -19,8 +19,9 @@ public:
         for (const QString &tag : {QStringLiteral("killswitch"), QStringLiteral("dns")}) {
             const QString script =
                 QStringLiteral("#!/bin/sh\nline=''\nfor a in \"$@\"; do line=\"$line[$a]\"; done\n"
-                               "printf '%s\\n' \"$line\" >> '%1/%2.calls'\n")
-                    .arg(m_records.path(), tag);
+                               "printf '%s\\n' \"$line\" >> '%1/%2.calls'\n"
+                               "case \"$line\" in *%3*) exit 1 ;; esac\n")
+                    .arg(m_records.path(), tag, failingAddress());
             QFile file(standInPath(tag));
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 return false;
@@ -39,6 +40,10 @@ public:
         qputenv("VARNEL_SERVICE_PORT", QByteArray::number(m_service.port()));
         return true;
     }
+
+    // An address for which the stand-ins fail (exit code 1), as a tool that could not
+    // apply its change does.
+    static QString failingAddress() { return QStringLiteral("192.0.2.66"); }
 
     static QString standInPath(const QString &tag)
     {

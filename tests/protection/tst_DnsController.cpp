@@ -7,6 +7,7 @@
 #include "protection/StatusSettings.h"
 #include "service/ServiceController.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 class tst_DnsController : public QObject
@@ -21,6 +22,7 @@ private slots:
     void userAndReset();
     void disabledControllerSendsNothing();
     void staleSwitchIsResetAtStart();
+    void failedToolIsReported();
 
 private:
     QStringList waitForCalls(int count);
@@ -158,6 +160,26 @@ void tst_DnsController::staleSwitchIsResetAtStart()
     // A clean start sends nothing.
     controller.startupInitialization();
     QCOMPARE(waitForCalls(0), QStringList());
+}
+
+void tst_DnsController::failedToolIsReported()
+{
+    StatusSettings status;
+    DnsController controller(status);
+    QSignalSpy failed(&controller, &DnsController::protectionFailed);
+    controller.prepare();
+    controller.onDnsServerAddressesPushed(
+        DnsSettings(QStringList{RecordingService::failingAddress()}, true), DnsSettings());
+    VpnConnectionInfo info;
+    QTest::ignoreMessage(QtCriticalMsg, "DnsController: DNS change failed: the DNS tool failed "
+                                        "with exit code 1");
+    controller.switchToVpnDns(info, NetworkProtocol::OpenVpnUdp, DnsType::ObtainAutomatically);
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(failed.at(0).at(0).toString(),
+             QStringLiteral("DNS error: the DNS tool failed with exit code 1"));
+    QVERIFY(!status.dnsActivated());
+    QVERIFY(!StatusSettings().dnsActivated());
+    waitForCalls(1);
 }
 
 QTEST_GUILESS_MAIN(tst_DnsController)

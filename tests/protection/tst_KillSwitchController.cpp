@@ -5,6 +5,7 @@
 #include "protection/StatusSettings.h"
 #include "service/ServiceController.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 class tst_KillSwitchController : public QObject
@@ -19,6 +20,8 @@ private slots:
     void enableAndDisable();
     void disableWhileInactiveSendsNothing();
     void staleProtectionIsRemovedAtStart();
+    void failedToolLeavesProtectionOff_data();
+    void failedToolLeavesProtectionOff();
 
 private:
     RecordingService m_service;
@@ -113,6 +116,35 @@ void tst_KillSwitchController::staleProtectionIsRemovedAtStart()
     controller.startupInitialization();
     QTest::qWait(500);
     QCOMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 1);
+}
+
+void tst_KillSwitchController::failedToolLeavesProtectionOff_data()
+{
+    QTest::addColumn<QString>("publicIp");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("tool fails") << RecordingService::failingAddress()
+                                << "the kill switch tool failed with exit code 1";
+    // The service refuses an address that is none: nothing runs.
+    QTest::newRow("start refused") << "203.0.113.x"
+                                   << "the service did not start the kill switch tool (status 1)";
+}
+
+void tst_KillSwitchController::failedToolLeavesProtectionOff()
+{
+    QFETCH(QString, publicIp);
+    QFETCH(QString, reason);
+    StatusSettings status;
+    KillSwitchController controller(status);
+    QSignalSpy failed(&controller, &KillSwitchController::protectionFailed);
+    status.setKillswitchActivated(true); // as the VPN core does just before
+    QTest::ignoreMessage(QtCriticalMsg,
+                         qPrintable("KillSwitchController: Kill switch failed: " + reason));
+    controller.activateProtection(QStringLiteral("10.8.0.2"), publicIp, false);
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(failed.at(0).at(0).toString(), "Kill switch error: " + reason);
+    QVERIFY(!controller.activatedProtection());
+    QVERIFY(!status.killswitchActivated());
+    QVERIFY(!StatusSettings().killswitchActivated());
 }
 
 QTEST_GUILESS_MAIN(tst_KillSwitchController)

@@ -7,6 +7,7 @@
 #include "service/VpnProcess.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 #include <csignal>
 
@@ -139,11 +140,15 @@ void TestServiceProcess::argumentsTravelAsWords()
     config.close();
     startService(service);
     ServiceController controller(true);
+    // The service runs openvpn only for a management port its user listens on.
+    QTcpServer management;
+    QVERIFY(management.listen(QHostAddress::LocalHost, 0));
     VpnProcess process(QStringLiteral("openvpn"));
     QSignalSpy finished(&process, &ServiceProcess::finished);
     process.start(QStringList{service.programPath("openvpn"), QStringLiteral("--config"),
                               config.fileName(), QStringLiteral("--management"),
-                              QStringLiteral("127.0.0.1"), QStringLiteral("61973")});
+                              QStringLiteral("127.0.0.1"),
+                              QString::number(management.serverPort())});
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.at(0).at(0).toInt(), 0);
     QFile seen(service.baseDir() + QStringLiteral("/seen"));
