@@ -5,64 +5,48 @@
 //   dns reset                                         back to the user's configuration
 //
 // Runs as root. What it needs to restore the user's configuration lives in the data file
-// "/var/log/<application name>/dns.dat". Anything but the forms above is refused with a
-// message and a non-zero exit.
-#include "BuildConfig.h"
-#include "DnsCommandLine.h"
-#include "ResolverSwitch.h"
+// "/var/log/<application name>/dns.dat". "user" with nothing saved changes nothing; "reset"
+// then still replaces a file of ours left behind by the system's default. Anything but the
+// forms above is refused with a message and a non-zero exit.
+#include "common/DnsCommandLine.h"
+#include "common/ResolverSwitch.h"
+#include "common/ToolOutput.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
-
-namespace {
-
-void printMessage(FILE *stream, const QString &text)
-{
-    std::fprintf(stream, "dns: %s\n", qUtf8Printable(text));
-    std::fflush(stream);
-}
-
-QString dataFilePath()
-{
-    return QStringLiteral("/var/log/%1/dns.dat").arg(QString::fromUtf8(BuildConfig::appName));
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
+    QCoreApplication::setApplicationName(QStringLiteral("dns"));
 
     DnsCommandLine commandLine;
-    if (!commandLine.parse(args)) {
-        printMessage(stderr, QStringLiteral("refused: ") + commandLine.error());
-        printMessage(stderr, QStringLiteral("usage: dns vpn|user \"/etc/resolv.conf@ADDRESS,...\" "
-                                            "| dns reset"));
+    QString error;
+    if (!commandLine.parse(app.arguments().mid(1), &error)) {
+        ToolOutput::error(QStringLiteral("refused: ") + error);
+        ToolOutput::error(QStringLiteral("usage: dns vpn|user \"/etc/resolv.conf@ADDRESS,...\" "
+                                         "| dns reset"));
         return 2;
     }
 
-    ResolverSwitch resolver(dataFilePath(), DnsCommandLine::connectionId());
+    ResolverSwitch resolver(ResolverSwitch::defaultDataFilePath(), DnsCommandLine::connectionId());
     bool ok = false;
     switch (commandLine.command()) {
     case DnsCommandLine::Command::Vpn:
-        ok = resolver.switchToServers(commandLine.servers());
+        ok = resolver.switchToServers(commandLine.servers(), &error);
         break;
     case DnsCommandLine::Command::User:
-        ok = resolver.restore(commandLine.servers());
+        ok = resolver.restore(ResolverSwitch::Restore::SavedStateOnly, &error);
         break;
     case DnsCommandLine::Command::Reset:
-        ok = resolver.restore({});
+        ok = resolver.restore(ResolverSwitch::Restore::OrSystemDefault, &error);
         break;
     case DnsCommandLine::Command::Invalid:
         break;
     }
-    for (const QString &message : resolver.messages())
-        printMessage(stdout, message);
+    for (const QString &message : resolver.takeMessages())
+        ToolOutput::info(message);
     if (!ok) {
-        printMessage(stderr, QStringLiteral("failed: ") + resolver.error());
+        ToolOutput::error(QStringLiteral("failed: ") + error);
         return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "OpenVpnConfigCheck.h"
 
-#include "ConfigText.h"
+#include "common/ConfigText.h"
 
 #include <QList>
 #include <QRegularExpression>

@@ -1,12 +1,13 @@
 #include "ProgramPolicy.h"
 
 #include "OpenVpnConfigCheck.h"
-#include "SecurePath.h"
-#include "WireGuardConfigCheck.h"
+#include "common/DnsCommandLine.h"
+#include "common/KillSwitchCommandLine.h"
+#include "common/SecurePath.h"
+#include "common/WireGuardConfigFile.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +15,6 @@
 namespace {
 
 const qint64 maxConfigSize = 256 * 1024;
-const int maxDnsArgumentLength = 1024;
 
 struct Program
 {
@@ -68,20 +68,6 @@ QString ProgramPolicy::programPath(const QString &tag) const
                    QLatin1String(program.relativePath);
     }
     return QString();
-}
-
-bool ProgramPolicy::isIpAddress(const QString &text)
-{
-    static const QRegularExpression ipv4(
-        QStringLiteral("^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(25[0-5]|2[0-4][0-9]|"
-                       "1[0-9][0-9]|[1-9]?[0-9])$"));
-    static const QRegularExpression ipv6Characters(QStringLiteral("^[0-9A-Fa-f:.]{2,45}$"));
-    if (ipv4.match(text).hasMatch())
-        return true;
-    if (!text.contains(QLatin1Char(':')) || !ipv6Characters.match(text).hasMatch())
-        return false;
-    QHostAddress address;
-    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv6Protocol;
 }
 
 bool ProgramPolicy::check(const QStringList &words, uid_t peerUid, Launch *launch,
@@ -259,7 +245,8 @@ bool ProgramPolicy::checkWireGuard(const QStringList &arguments, uid_t peerUid, 
     if (!readUserFile(arguments.at(1), peerUid, &data, error))
         return false;
     QString checkError;
-    if (!WireGuardConfigCheck::check(data, &checkError)) {
+    WireGuardConfigFile wireGuardConfig;
+    if (!wireGuardConfig.parse(data, &checkError)) {
         *error = QStringLiteral("WireGuard configuration refused: %1").arg(checkError);
         return false;
     }
@@ -274,14 +261,9 @@ bool ProgramPolicy::checkWireGuard(const QStringList &arguments, uid_t peerUid, 
 
 bool ProgramPolicy::checkKillSwitch(const QStringList &arguments, QString *error)
 {
-    const bool enable = arguments.size() == 4 && arguments.at(0) == QLatin1String("enable") &&
-                        arguments.at(1) == QLatin1String("all") && isIpAddress(arguments.at(2)) &&
-                        (arguments.at(3).isEmpty() || arguments.at(3) == QLatin1String("local"));
-    const bool disable = arguments.size() == 2 && arguments.at(0) == QLatin1String("disable") &&
-                         arguments.at(1) == QLatin1String("all");
-    if (!enable && !disable) {
-        *error = QStringLiteral("killswitch arguments must be 'enable all ADDRESS [local]' or "
-                                "'disable all'");
+    QString reason;
+    if (!KillSwitchCommandLine().parse(arguments, &reason)) {
+        *error = QStringLiteral("killswitch arguments refused: %1").arg(reason);
         return false;
     }
     return true;
@@ -289,31 +271,9 @@ bool ProgramPolicy::checkKillSwitch(const QStringList &arguments, QString *error
 
 bool ProgramPolicy::checkDns(const QStringList &arguments, QString *error)
 {
-    static const QString connection = QStringLiteral("/etc/resolv.conf@");
-    const auto connectionArgument = [](const QString &argument) {
-        if (!argument.startsWith(connection) || argument.size() > maxDnsArgumentLength)
-            return false;
-        const QStringList addresses = argument.mid(connection.size()).split(QLatin1Char(','));
-        for (const QString &address : addresses) {
-            if (!address.isEmpty() && !isIpAddress(address))
-                return false;
-        }
-        return true;
-    };
-    bool ok = false;
-    if (!arguments.isEmpty()) {
-        const QString &verb = arguments.constFirst();
-        if (verb == QLatin1String("reset"))
-            ok = arguments.size() == 1;
-        else if (verb == QLatin1String("vpn"))
-            ok = arguments.size() == 2 && connectionArgument(arguments.at(1));
-        else if (verb == QLatin1String("user"))
-            ok = arguments.size() == 1 ||
-                 (arguments.size() == 2 && connectionArgument(arguments.at(1)));
-    }
-    if (!ok) {
-        *error = QStringLiteral("dns arguments must be 'reset', 'vpn CONNECTION' or "
-                                "'user [CONNECTION]'");
+    QString reason;
+    if (!DnsCommandLine().parse(arguments, &reason)) {
+        *error = QStringLiteral("dns arguments refused: %1").arg(reason);
         return false;
     }
     return true;

@@ -31,8 +31,6 @@ public:
     // asked; files named in the arguments must belong to that user (or the user is root).
     bool check(const QStringList &words, uid_t peerUid, Launch *launch, QString *error) const;
 
-    static bool isIpAddress(const QString &text);
-
 private:
     bool checkOpenVpn(const QStringList &arguments, uid_t peerUid, Launch *launch,
                       QString *error) const;

@@ -1,7 +1,7 @@
 #include "ServiceConfig.h"
 
 #include "BuildConfig.h"
-#include "SecurePath.h"
+#include "common/SecurePath.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

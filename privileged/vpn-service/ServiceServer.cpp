@@ -1,8 +1,8 @@
 #include "ServiceServer.h"
 
 #include "PeerCredentials.h"
-#include "SecurePath.h"
 #include "ServiceCommand.h"
+#include "common/SecurePath.h"
 
 #include <cstdio>
 #include <unistd.h>

@@ -1,9 +1,9 @@
 // vpn-service: runs the tunnel, kill-switch and DNS programs for the client as root.
-#include "SecurePath.h"
 #include "ServiceConfig.h"
 #include "ServiceLog.h"
 #include "ServiceServer.h"
-#include "SignalWatcher.h"
+#include "common/SecurePath.h"
+#include "common/SignalWatcher.h"
 
 #include <QCoreApplication>
 #include <QDebug>

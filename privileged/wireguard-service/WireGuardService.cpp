@@ -1,37 +1,36 @@
-#include "WireGuardService.h"
+#include "wireguard-service/WireGuardService.h"
+
+#include "common/DnsCommandLine.h"
+#include "common/SystemTool.h"
+#include "wireguard-service/WireGuardGoProcess.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QRegularExpression>
-#include <QSocketNotifier>
 #include <QThread>
 
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-int g_signalPipe[2] = {-1, -1};
-
-void onPosixSignal(int)
-{
-    const char byte = 1;
-    const ssize_t ignored = ::write(g_signalPipe[1], &byte, 1);
-    (void)ignored;
-}
 
 QString ipFamily(const QString &cidr)
 {
     return cidr.contains(QLatin1Char(':')) ? QStringLiteral("-6") : QStringLiteral("-4");
 }
+
+QString socketPathOf(const QString &interfaceName)
+{
+    return QStringLiteral("/var/run/wireguard/%1.sock").arg(interfaceName);
+}
+
 } // namespace
 
-WireGuardService::WireGuardService(QObject *parent) : QObject(parent)
+WireGuardService::WireGuardService(QObject *parent)
+    : QObject(parent),
+      m_resolver(ResolverSwitch::defaultDataFilePath(), DnsCommandLine::connectionId())
 {
     setObjectName(QStringLiteral("WireGuardService"));
     connect(&m_management, &QTcpSocket::readyRead, this, &WireGuardService::onManagementReadyRead);
@@ -42,19 +41,7 @@ WireGuardService::WireGuardService(QObject *parent) : QObject(parent)
     m_handshakeTimer.setSingleShot(true);
     m_handshakeTimer.setInterval(handshakeTimeoutMs);
     connect(&m_handshakeTimer, &QTimer::timeout, this, &WireGuardService::onHandshakeTimeout);
-
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
-        m_signalNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
-        connect(m_signalNotifier, &QSocketNotifier::activated, this, &WireGuardService::onSignal);
-        struct sigaction action = {};
-        action.sa_handler = onPosixSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGHUP, &action, nullptr);
-    }
-    std::signal(SIGPIPE, SIG_IGN);
+    connect(&m_signals, &SignalWatcher::terminationRequested, this, &WireGuardService::onSignal);
 }
 
 WireGuardService::~WireGuardService()
@@ -66,18 +53,6 @@ void WireGuardService::log(const QString &text) const
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(objectName()), qUtf8Printable(text));
     std::fflush(stderr);
-}
-
-QString WireGuardService::toolPath(const QString &name)
-{
-    // Fixed locations only: a root program never looks programs up on a search path.
-    for (const char *dir :
-         {"/usr/sbin", "/usr/bin", "/sbin", "/bin", "/usr/local/sbin", "/usr/local/bin"}) {
-        const QFileInfo info(QString::fromLatin1(dir) + QLatin1Char('/') + name);
-        if (info.isFile() && info.isExecutable())
-            return info.filePath();
-    }
-    return QString();
 }
 
 int WireGuardService::start(const QStringList &arguments)
@@ -97,7 +72,8 @@ int WireGuardService::start(const QStringList &arguments)
     }
 
     // The configuration is read before anything else, exactly once.
-    const bool configOk = m_config.load(path);
+    QString configError;
+    const bool configOk = m_config.load(path, &configError);
 
     m_management.connectToHost(QHostAddress(QHostAddress::LocalHost), quint16(port));
     if (!m_management.waitForConnected(10000)) {
@@ -107,10 +83,10 @@ int WireGuardService::start(const QStringList &arguments)
     m_management.setSocketOption(QAbstractSocket::LowDelayOption, 1);
 
     if (!configOk) {
-        fail(QStringLiteral("Invalid configuration (%1)").arg(m_config.errorString()), 4);
+        fail(QStringLiteral("Invalid configuration (%1)").arg(configError), 4);
         return 4;
     }
-    if (!bringUp())
+    if (!restoreLeftDns() || !bringUp())
         return 5;
     return -1;
 }
@@ -126,34 +102,12 @@ void WireGuardService::report(const QByteArray &line)
 bool WireGuardService::runTool(const QString &name, const QStringList &arguments, QString *output,
                                const QByteArray &input, bool quiet)
 {
-    const QString program = toolPath(name);
-    if (program.isEmpty()) {
-        log(QStringLiteral("%1 not found").arg(name));
-        return false;
-    }
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted(10000)) {
-        log(QStringLiteral("cannot start %1").arg(name));
-        return false;
-    }
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        log(QStringLiteral("%1 did not finish").arg(name));
-        return false;
-    }
-    const QString text = QString::fromUtf8(process.readAll()).trimmed();
-    if (output)
-        *output = text;
-    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (!ok && !quiet)
-        log(QStringLiteral("%1 %2 failed: %3").arg(name, arguments.value(0), text.left(300)));
-    return ok;
+    QString error;
+    if (SystemTool::run(name, arguments, output, &error, input))
+        return true;
+    if (!quiet)
+        log(error);
+    return false;
 }
 
 QString WireGuardService::resolveEndpoint()
@@ -171,16 +125,32 @@ QString WireGuardService::resolveEndpoint()
     return QString();
 }
 
+// "replace", so that a route a killed earlier run left behind does not stop this one.
 bool WireGuardService::addRoute(const QString &cidr, const QStringList &via)
 {
     const QStringList arguments =
-        QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("add"), cidr} + via;
+        QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("replace"), cidr} + via;
     if (!runTool(QStringLiteral("ip"), arguments))
         return false;
     m_addedRoutes.prepend(
         (QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("del"), cidr} + via)
             .join(QLatin1Char('\n')));
     return true;
+}
+
+bool WireGuardService::restoreLeftDns()
+{
+    if (!m_resolver.hasSavedState())
+        return true;
+    // A run that was killed could not put the name servers back: this one does it first.
+    log(QStringLiteral("name servers saved by an earlier run are put back"));
+    QString error;
+    const bool ok = m_resolver.restore(ResolverSwitch::Restore::SavedStateOnly, &error);
+    for (const QString &message : m_resolver.takeMessages())
+        log(message);
+    if (!ok)
+        fail(QStringLiteral("Cannot restore the DNS servers of an earlier run (%1)").arg(error), 5);
+    return ok;
 }
 
 bool WireGuardService::bringUp()
@@ -191,57 +161,79 @@ bool WireGuardService::bringUp()
         fail(QStringLiteral("Cannot resolve the server address"), 5);
         return false;
     }
+    if (!createInterface() || !configureInterface() || !keepEndpointOutside() ||
+        !routeThroughTunnel() || !applyDns())
+        return false;
 
-    // The interface: the kernel's WireGuard when present, else wireguard-go.
+    report("interface: " + m_interfaceName.toLatin1());
+    report("endpoint: " + m_endpointAddress.toLatin1() + ":" +
+           QByteArray::number(m_config.endpointPort()));
+    log(QStringLiteral("tunnel configured, waiting for the first handshake"));
+    m_pollTimer.start();
+    m_handshakeTimer.start();
+    return true;
+}
+
+// The interface: the kernel's WireGuard when present, else wireguard-go.
+bool WireGuardService::createInterface()
+{
     if (runTool(QStringLiteral("ip"),
                 {QStringLiteral("link"), QStringLiteral("add"), m_interfaceName,
                  QStringLiteral("type"), QStringLiteral("wireguard")},
                 nullptr, QByteArray(), true)) {
         m_kernelInterface = true;
         m_interfaceCreated = true;
-    } else {
-        const QString program = toolPath(QStringLiteral("wireguard-go"));
-        if (program.isEmpty()) {
-            fail(QStringLiteral("Neither kernel WireGuard nor wireguard-go is available"), 5);
-            return false;
-        }
-        m_wireGuardGo = new QProcess(this);
-        m_wireGuardGo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_wireGuardGo->setStandardOutputFile(QProcess::nullDevice());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("WG_PROCESS_FOREGROUND"), QStringLiteral("1"));
-        m_wireGuardGo->setProcessEnvironment(environment);
-        m_wireGuardGo->start(program, {QStringLiteral("-f"), m_interfaceName});
-        if (!m_wireGuardGo->waitForStarted(10000)) {
-            fail(QStringLiteral("Cannot start wireguard-go"), 5);
-            return false;
-        }
-        m_interfaceCreated = true;
-        const QString socketPath =
-            QStringLiteral("/var/run/wireguard/%1.sock").arg(m_interfaceName);
-        bool ready = false;
-        for (int i = 0; i < 100 && !ready; ++i) {
-            ready = QFileInfo(socketPath).exists() &&
-                    runTool(QStringLiteral("ip"),
-                            {QStringLiteral("link"), QStringLiteral("show"), m_interfaceName},
-                            nullptr, QByteArray(), true);
-            if (!ready) {
-                if (m_wireGuardGo->state() == QProcess::NotRunning)
-                    break;
-                QThread::msleep(50);
-            }
-        }
-        if (!ready) {
-            fail(QStringLiteral("wireguard-go did not create the interface"), 5);
-            return false;
-        }
-        connect(m_wireGuardGo, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-                &WireGuardService::onWireGuardGoFinished);
+    } else if (!startWireGuardGo()) {
+        return false;
     }
     log(QStringLiteral("interface %1 created (%2)")
             .arg(m_interfaceName,
                  m_kernelInterface ? QStringLiteral("kernel") : QStringLiteral("wireguard-go")));
+    return true;
+}
 
+bool WireGuardService::startWireGuardGo()
+{
+    const QString program = SystemTool::path(QStringLiteral("wireguard-go"));
+    if (program.isEmpty()) {
+        fail(QStringLiteral("Neither kernel WireGuard nor wireguard-go is available"), 5);
+        return false;
+    }
+    m_wireGuardGo = new WireGuardGoProcess(this);
+    m_wireGuardGo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_wireGuardGo->setStandardOutputFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WG_PROCESS_FOREGROUND"), QStringLiteral("1"));
+    m_wireGuardGo->setProcessEnvironment(environment);
+    m_wireGuardGo->start(program, {QStringLiteral("-f"), m_interfaceName});
+    if (!m_wireGuardGo->waitForStarted(10000)) {
+        fail(QStringLiteral("Cannot start wireguard-go"), 5);
+        return false;
+    }
+    m_interfaceCreated = true;
+    bool ready = false;
+    for (int i = 0; i < 100 && !ready; ++i) {
+        ready = QFileInfo::exists(socketPathOf(m_interfaceName)) &&
+                runTool(QStringLiteral("ip"),
+                        {QStringLiteral("link"), QStringLiteral("show"), m_interfaceName}, nullptr,
+                        QByteArray(), true);
+        if (!ready) {
+            if (m_wireGuardGo->state() == QProcess::NotRunning)
+                break;
+            QThread::msleep(50);
+        }
+    }
+    if (!ready) {
+        fail(QStringLiteral("wireguard-go did not create the interface"), 5);
+        return false;
+    }
+    connect(m_wireGuardGo, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &WireGuardService::onWireGuardGoFinished);
+    return true;
+}
+
+bool WireGuardService::configureInterface()
+{
     if (!runTool(QStringLiteral("wg"),
                  {QStringLiteral("setconf"), m_interfaceName, QStringLiteral("/dev/stdin")},
                  nullptr, m_config.wgSetconfText(m_endpointAddress))) {
@@ -258,8 +250,12 @@ bool WireGuardService::bringUp()
         fail(QStringLiteral("Cannot set the interface address"), 5);
         return false;
     }
+    return true;
+}
 
-    // The endpoint keeps its present route, outside the tunnel.
+// The endpoint keeps its present route, outside the tunnel.
+bool WireGuardService::keepEndpointOutside()
+{
     const QString family = ipFamily(m_endpointAddress);
     QString routeText;
     if (!runTool(QStringLiteral("ip"),
@@ -270,12 +266,11 @@ bool WireGuardService::bringUp()
     }
     const QStringList words = routeText.simplified().split(QLatin1Char(' '));
     QStringList via;
-    const int viaIndex = words.indexOf(QStringLiteral("via"));
-    if (viaIndex >= 0 && viaIndex + 1 < words.size())
-        via << QStringLiteral("via") << words.at(viaIndex + 1);
-    const int devIndex = words.indexOf(QStringLiteral("dev"));
-    if (devIndex >= 0 && devIndex + 1 < words.size())
-        via << QStringLiteral("dev") << words.at(devIndex + 1);
+    for (const QString &word : {QStringLiteral("via"), QStringLiteral("dev")}) {
+        const int index = words.indexOf(word);
+        if (index >= 0 && index + 1 < words.size())
+            via << word << words.at(index + 1);
+    }
     const QString hostCidr =
         m_endpointAddress +
         (family == QLatin1String("-6") ? QStringLiteral("/128") : QStringLiteral("/32"));
@@ -283,9 +278,13 @@ bool WireGuardService::bringUp()
         fail(QStringLiteral("Cannot keep the server outside the tunnel"), 5);
         return false;
     }
+    return true;
+}
 
-    // Everything else goes through the tunnel: a whole-range entry becomes two halves, so
-    // the present default route stays and comes back into use when they are removed.
+// Everything else goes through the tunnel: a whole-range entry becomes two halves, so the
+// present default route stays and comes back into use when they are removed.
+bool WireGuardService::routeThroughTunnel()
+{
     const QStringList tunnelDevice{QStringLiteral("dev"), m_interfaceName};
     for (const QString &cidr : m_config.allowedIps()) {
         QStringList ranges{cidr};
@@ -300,19 +299,24 @@ bool WireGuardService::bringUp()
             }
         }
     }
-
-    if (!m_resolver.apply(m_config.dnsServers(), m_interfaceName)) {
-        fail(QStringLiteral("Cannot apply the DNS servers"), 5);
-        return false;
-    }
-
-    report("interface: " + m_interfaceName.toLatin1());
-    report("endpoint: " + m_endpointAddress.toLatin1() + ":" +
-           QByteArray::number(m_config.endpointPort()));
-    log(QStringLiteral("tunnel configured, waiting for the first handshake"));
-    m_pollTimer.start();
-    m_handshakeTimer.start();
     return true;
+}
+
+bool WireGuardService::applyDns()
+{
+    QList<QHostAddress> servers;
+    for (const QString &server : m_config.dnsServers())
+        servers << QHostAddress(server);
+    if (servers.isEmpty())
+        return true;
+    QString error;
+    m_dnsSwitched = true; // from here on, whatever happened is put back at the end
+    const bool ok = m_resolver.switchToServers(servers, &error);
+    for (const QString &message : m_resolver.takeMessages())
+        log(message);
+    if (!ok)
+        fail(QStringLiteral("Cannot apply the DNS servers (%1)").arg(error), 5);
+    return ok;
 }
 
 void WireGuardService::onPollTimer()
@@ -395,9 +399,6 @@ void WireGuardService::onWireGuardGoFinished(int exitCode, QProcess::ExitStatus 
 
 void WireGuardService::onSignal()
 {
-    char byte = 0;
-    const ssize_t ignored = ::read(g_signalPipe[0], &byte, 1);
-    (void)ignored;
     if (m_finishing)
         return;
     log(QStringLiteral("terminated by a signal"));
@@ -431,29 +432,38 @@ void WireGuardService::tearDown()
 {
     m_pollTimer.stop();
     m_handshakeTimer.stop();
-    if (!m_resolver.restore())
-        log(m_resolver.errorString());
+    if (m_dnsSwitched) {
+        QString error;
+        if (!m_resolver.restore(ResolverSwitch::Restore::SavedStateOnly, &error))
+            log(QStringLiteral("cannot restore the DNS servers: %1").arg(error));
+        m_dnsSwitched = false;
+    }
     for (const QString &route : qAsConst(m_addedRoutes))
         runTool(QStringLiteral("ip"), route.split(QLatin1Char('\n')), nullptr, QByteArray(), true);
     m_addedRoutes.clear();
-    if (m_wireGuardGo) {
-        m_wireGuardGo->disconnect(this);
-        if (m_wireGuardGo->state() != QProcess::NotRunning) {
-            m_wireGuardGo->terminate();
-            if (!m_wireGuardGo->waitForFinished(3000)) {
-                m_wireGuardGo->kill();
-                m_wireGuardGo->waitForFinished(3000);
-            }
-        }
-        delete m_wireGuardGo;
-        m_wireGuardGo = nullptr;
-    }
+    stopWireGuardGo();
     if (m_interfaceCreated) {
         runTool(QStringLiteral("ip"),
                 {QStringLiteral("link"), QStringLiteral("del"), m_interfaceName}, nullptr,
                 QByteArray(), true);
-        QFile::remove(QStringLiteral("/var/run/wireguard/%1.sock").arg(m_interfaceName));
+        QFile::remove(socketPathOf(m_interfaceName));
         m_interfaceCreated = false;
         log(QStringLiteral("interface %1 removed").arg(m_interfaceName));
     }
+}
+
+void WireGuardService::stopWireGuardGo()
+{
+    if (!m_wireGuardGo)
+        return;
+    m_wireGuardGo->disconnect(this);
+    if (m_wireGuardGo->state() != QProcess::NotRunning) {
+        m_wireGuardGo->terminate();
+        if (!m_wireGuardGo->waitForFinished(3000)) {
+            m_wireGuardGo->kill();
+            m_wireGuardGo->waitForFinished(3000);
+        }
+    }
+    delete m_wireGuardGo;
+    m_wireGuardGo = nullptr;
 }

@@ -3,7 +3,9 @@
 // Reads the configuration file, creates the interface (the kernel's WireGuard when it is
 // there, else wireguard-go in the foreground as a child), applies the address, routes
 // all traffic through the tunnel except the endpoint, switches the resolver to the DNS
-// line, and reports to the client's management port on 127.0.0.1 with text lines:
+// line (saving what was there in the same data file as the dns tool, so that a killed
+// run's change is put back by the next start), and reports to the client's management
+// port on 127.0.0.1 with text lines:
 //   interface: NAME / endpoint: ADDRESS:PORT / >STATE:CONNECTED (first handshake) /
 //   >BYTECOUNT:RX B, TX B (every second while it changes) / >STATE:ERROR:TEXT /
 //   >STATE:DISCONNECTED.
@@ -12,16 +14,15 @@
 // failures and a crash of wireguard-go end it with a non-zero code.
 #pragma once
 
-#include "ResolverConfig.h"
-#include "WireGuardConfigFile.h"
+#include "common/ResolverSwitch.h"
+#include "common/SignalWatcher.h"
+#include "common/WireGuardConfigFile.h"
 
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTcpSocket>
 #include <QTimer>
-
-class QSocketNotifier;
 
 class WireGuardService : public QObject
 {
@@ -36,7 +37,6 @@ public:
     // otherwise the exit code.
     int start(const QStringList &arguments);
 
-    static QString toolPath(const QString &name);
     static constexpr int handshakeTimeoutMs = 30000;
 
 signals:
@@ -51,8 +51,16 @@ private slots:
     void onSignal();
 
 private:
+    bool restoreLeftDns();
     bool bringUp();
+    bool createInterface();
+    bool startWireGuardGo();
+    bool configureInterface();
+    bool keepEndpointOutside();
+    bool routeThroughTunnel();
+    bool applyDns();
     void tearDown();
+    void stopWireGuardGo();
     void finish(int exitCode);
     void fail(const QString &reason, int exitCode);
     void report(const QByteArray &line);
@@ -63,17 +71,18 @@ private:
     QString resolveEndpoint();
 
     WireGuardConfigFile m_config;
-    ResolverConfig m_resolver;
+    ResolverSwitch m_resolver;
+    SignalWatcher m_signals;
     QTcpSocket m_management;
     QProcess *m_wireGuardGo = nullptr;
     QTimer m_pollTimer;
     QTimer m_handshakeTimer;
-    QSocketNotifier *m_signalNotifier = nullptr;
     QString m_interfaceName;
     QString m_endpointAddress;
     QStringList m_addedRoutes; // "-4 CIDR ..." argument texts, for removal
     bool m_kernelInterface = false;
     bool m_interfaceCreated = false;
+    bool m_dnsSwitched = false;
     bool m_connected = false;
     bool m_finishing = false;
     quint64 m_lastReceived = ~quint64(0);

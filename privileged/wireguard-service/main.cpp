@@ -4,7 +4,7 @@
 //
 // Run as root by the privileged service. FILE is the configuration the client wrote; N
 // is the client's management port on 127.0.0.1 (see WireGuardService.h for the lines).
-#include "WireGuardService.h"
+#include "wireguard-service/WireGuardService.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -2,6 +2,7 @@
 // and network namespace, with /etc overlaid and /var/log replaced, so the machine's own
 // resolv.conf and data folder are never touched.
 #include "ProcessRunner.h"
+#include "ResolverStateSamples.h"
 #include "TestSupport.h"
 
 #include <QFileInfo>
@@ -309,19 +310,8 @@ void tst_DnsTool::hostileArguments()
 void tst_DnsTool::damagedDataFile_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QTest::newRow("not JSON") << QByteArray("nameserver 1.2.3.4\n");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("empty object") << QByteArray("{}");
-    QTest::newRow("other version")
-        << QByteArray(R"({"version":2,"backend":"file","content":"","permissions":420})");
-    QTest::newRow("unknown method") << QByteArray(R"({"version":1,"backend":"shell"})");
-    QTest::newRow("bad base64") << QByteArray(
-        R"({"version":1,"backend":"file","content":"!!!","permissions":420})");
-    QTest::newRow("bad permissions")
-        << QByteArray(R"({"version":1,"backend":"file","content":"","permissions":4095})");
-    QTest::newRow("empty link") << QByteArray(R"({"version":1,"backend":"file","link":""})");
-    QTest::newRow("bad interface")
-        << QByteArray(R"({"version":1,"backend":"resolved","interface":"x;reboot"})");
+    for (const auto &sample : ResolverStateSamples::damaged())
+        QTest::newRow(sample.first) << sample.second;
 }
 
 void tst_DnsTool::damagedDataFile()

@@ -7,7 +7,7 @@
 #include "ServiceCommand.h"
 #include "ServiceConfig.h"
 #include "TestSupport.h"
-#include "WireGuardConfigCheck.h"
+#include "common/WireGuardConfigFile.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -551,7 +551,8 @@ void TestVpnServiceChecks::wireGuardConfigs_data()
     QTest::addColumn<bool>("valid");
     const QByteArray good =
         "[Interface]\nPrivateKey = AAAA+/AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=\n"
-        "Address = 10.9.0.2/32\nDNS = \n\n[Peer]\nPublicKey = BBBB=\n"
+        "Address = 10.9.0.2/32\nDNS = \n\n[Peer]\n"
+        "PublicKey = BBBB+/BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBA=\n"
         "AllowedIPs = 0.0.0.0/0\nEndpoint = 198.51.100.7:55888\n";
     QTest::newRow("client file") << good << true;
     QTest::newRow("CRLF") << QByteArray(good).replace("\n", "\r\n") << true;
@@ -571,7 +572,7 @@ void TestVpnServiceChecks::wireGuardConfigs()
     QFETCH(QByteArray, text);
     QFETCH(bool, valid);
     QString error;
-    QCOMPARE(WireGuardConfigCheck::check(text, &error), valid);
+    QCOMPARE(WireGuardConfigFile().parse(text, &error), valid);
     QVERIFY(!error.contains("id"));
 }
 

@@ -1,2 +1,2 @@
-target_link_libraries(${TEST_TARGET} PRIVATE wireguard_service_core)
+target_link_libraries(${TEST_TARGET} PRIVATE varnelprivcommon)
 set_tests_properties(${TEST_NAME} PROPERTIES LABELS "tunnel")

@@ -1,7 +1,8 @@
-// The configuration file check of wireguard-service: what the client writes is accepted,
-// everything else (commands, unknown keys, broken values, links) is refused.
-#include "ResolverConfig.h"
-#include "WireGuardConfigFile.h"
+// The WireGuard configuration grammar shared by the service's check and wireguard-service:
+// what the client writes is accepted, everything else (commands, unknown keys, other
+// spellings, broken values, links) is refused.
+#include "common/ResolverSwitch.h"
+#include "common/WireGuardConfigFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,6 +42,9 @@ void TestWireGuardConfigFile::acceptsWhatTheClientWrites_data()
     QTest::newRow("two dns") << clientText("1.1.1.1,8.8.8.8")
                              << QStringList{QStringLiteral("1.1.1.1"), QStringLiteral("8.8.8.8")};
     QTest::newRow("empty dns") << clientText("") << QStringList();
+    QTest::newRow("IPv6 dns") << clientText("fd00::53, 10.78.0.53")
+                              << QStringList{QStringLiteral("fd00::53"),
+                                             QStringLiteral("10.78.0.53")};
     QByteArray crlf = clientText();
     crlf.replace("\n", "\r\n");
     QTest::newRow("crlf and comments") << QByteArray("# written by the client\n" + crlf)
@@ -52,7 +56,8 @@ void TestWireGuardConfigFile::acceptsWhatTheClientWrites()
     QFETCH(QByteArray, text);
     QFETCH(QStringList, dns);
     WireGuardConfigFile config;
-    QVERIFY2(config.parse(text), qPrintable(config.errorString()));
+    QString error;
+    QVERIFY2(config.parse(text, &error), qPrintable(error));
     QCOMPARE(config.privateKey(), privateKey);
     QCOMPARE(config.address(), QStringLiteral("10.10.0.2/32"));
     QCOMPARE(config.dnsServers(), dns);
@@ -92,6 +97,26 @@ void TestWireGuardConfigFile::refusesHostileText_data()
     QTest::newRow("endpoint port big") << with("10.77.0.1:55888", "10.77.0.1:70000");
     QTest::newRow("zero byte") << with("DNS", QByteArray("D\0NS", 4));
     QTest::newRow("not key value") << with("DNS = 10.78.0.53", "DNS 10.78.0.53");
+    // Only the six keys the client writes, spelled as it writes them.
+    QTest::newRow("key in lower case") << with("PrivateKey", "privatekey");
+    QTest::newRow("section in lower case") << with("[Peer]", "[peer]");
+    QTest::newRow("MTU") << with("DNS =", "MTU = 1280\nDNS =");
+    QTest::newRow("ListenPort") << with("DNS =", "ListenPort = 51820\nDNS =");
+    QTest::newRow("PresharedKey") << QByteArray(good + "PresharedKey = " + publicKey + "\n");
+    QTest::newRow("PersistentKeepalive") << QByteArray(good + "PersistentKeepalive = 1\n");
+    QTest::newRow("SaveConfig") << with("DNS =", "SaveConfig = true\nDNS =");
+    QTest::newRow("key in wrong section") << with("DNS = 10.78.0.53", "PublicKey = " + publicKey);
+    QTest::newRow("escape sequence") << with("DNS =", "\x1b[2JDNS =");
+    QTest::newRow("carriage return inside")
+        << with("DNS = 10.78.0.53", "DNS = 10.78.0.53\rPostUp = id");
+    QTest::newRow("address short form") << with("10.10.0.2/32", "10.2/32");
+    QTest::newRow("address leading zero") << with("10.10.0.2/32", "010.10.0.2/32");
+    QTest::newRow("address IPv6") << with("10.10.0.2/32", "fd00::2/128");
+    QTest::newRow("dns any address") << with("DNS = 10.78.0.53", "DNS = 0.0.0.0");
+    QTest::newRow("dns scoped") << with("DNS = 10.78.0.53", "DNS = fe80::1%eth0");
+    QTest::newRow("allowed scoped") << with("0.0.0.0/0", "fe80::%lo/64");
+    QTest::newRow("endpoint IPv6 without brackets") << with("10.77.0.1:55888", "fd00::1:55888");
+    QTest::newRow("endpoint port leading zero") << with("10.77.0.1:55888", "10.77.0.1:055888");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe[Interface]\n");
 }
@@ -100,15 +125,19 @@ void TestWireGuardConfigFile::refusesHostileText()
 {
     QFETCH(QByteArray, text);
     WireGuardConfigFile config;
-    QVERIFY(!config.parse(text));
-    QVERIFY(!config.errorString().isEmpty());
-    QVERIFY(!config.errorString().contains(QString::fromLatin1(privateKey)));
+    QString error;
+    QVERIFY(!config.parse(text, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!error.contains(QString::fromLatin1(privateKey)));
+    QVERIFY2(!error.contains(QStringLiteral("touch")) && !error.contains(QStringLiteral("rm ")),
+             qPrintable(error));
 }
 
 void TestWireGuardConfigFile::setconfTextHasNoAddressOrDns()
 {
     WireGuardConfigFile config;
-    QVERIFY(config.parse(clientText()));
+    QString error;
+    QVERIFY(config.parse(clientText(), &error));
     const QByteArray text = config.wgSetconfText(QStringLiteral("10.77.0.1"));
     QVERIFY(text.contains("PrivateKey = " + privateKey));
     QVERIFY(text.contains("Endpoint = 10.77.0.1:55888"));
@@ -128,20 +157,22 @@ void TestWireGuardConfigFile::loadRefusesLinksAndLargeFiles()
     file.close();
 
     WireGuardConfigFile config;
-    QVERIFY2(config.load(real), qPrintable(config.errorString()));
+    QString error;
+    QVERIFY2(config.load(real, &error), qPrintable(error));
 
     const QString link = dir.filePath(QStringLiteral("link.conf"));
     QVERIFY(QFile::link(real, link));
-    QVERIFY(!config.load(link));
-    QVERIFY(!config.load(dir.path())); // a folder
-    QVERIFY(!config.load(dir.filePath(QStringLiteral("missing.conf"))));
+    QVERIFY(!config.load(link, &error));
+    QVERIFY(!config.load(dir.path(), &error)); // a folder
+    QVERIFY(!config.load(dir.filePath(QStringLiteral("missing.conf")), &error));
+    QVERIFY(!config.load(QStringLiteral("wg.conf"), &error)); // not an absolute path
 
     const QString large = dir.filePath(QStringLiteral("large.conf"));
     QFile big(large);
     QVERIFY(big.open(QIODevice::WriteOnly));
     big.write(clientText() + QByteArray(WireGuardConfigFile::maxFileSize, '#'));
     big.close();
-    QVERIFY(!config.load(large));
+    QVERIFY(!config.load(large, &error));
 }
 
 void TestWireGuardConfigFile::resolverIsRestored()
@@ -153,18 +184,21 @@ void TestWireGuardConfigFile::resolverIsRestored()
     file.write("nameserver 192.0.2.1\noptions edns0\n");
     file.close();
 
-    ResolverConfig resolver(path);
-    QVERIFY(resolver.apply({}, QStringLiteral("wg0"))); // no DNS: untouched
-    QVERIFY(!resolver.isApplied());
-    QVERIFY(resolver.apply({QStringLiteral("10.78.0.53"), QStringLiteral("fd00::53")},
-                           QStringLiteral("wg0")));
+    ResolverSwitch resolver(dir.filePath(QStringLiteral("dns.dat")), path);
+    QString error;
+    QVERIFY(resolver.switchToServers({}, &error)); // no DNS: untouched
+    QVERIFY(!resolver.hasSavedState());
+    QVERIFY2(resolver.switchToServers({QHostAddress(QStringLiteral("10.78.0.53")),
+                                       QHostAddress(QStringLiteral("fd00::53"))},
+                                      &error),
+             qPrintable(error));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray during = file.readAll();
     file.close();
     QVERIFY(during.contains("nameserver 10.78.0.53\nnameserver fd00::53\n"));
     QVERIFY(!during.contains("192.0.2.1"));
-    QVERIFY(resolver.restore());
-    QVERIFY(resolver.restore());
+    QVERIFY(resolver.restore(ResolverSwitch::Restore::SavedStateOnly, &error));
+    QVERIFY(resolver.restore(ResolverSwitch::Restore::SavedStateOnly, &error));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("nameserver 192.0.2.1\noptions edns0\n"));
 }

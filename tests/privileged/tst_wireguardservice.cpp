@@ -35,8 +35,10 @@ private slots:
     void tunnelUpAndDown();
     void wireGuardGoCrashEndsWithError();
     void refusedConfigurationRunsNothing();
+    void killedRunIsPutBackByTheNextStart();
 
 private:
+    QByteArray configWithDns(const QByteArray &dns) const;
     bool startService(const QByteArray &configText);
     QStringList waitForLines(const QString &prefix, int timeoutMs);
     QString routeDevice(const QString &address);
@@ -236,6 +238,45 @@ void TestWireGuardService::refusedConfigurationRunsNothing()
     QVERIFY(!QFile::exists(marker));
     const QByteArray output = m_process->readAll();
     QVERIFY(!output.contains(m_lab->value(QStringLiteral("WG_CLIENT_PRIVATE_KEY")).toLatin1()));
+}
+
+QByteArray TestWireGuardService::configWithDns(const QByteArray &dns) const
+{
+    return "[Interface]\nPrivateKey = " +
+           m_lab->value(QStringLiteral("WG_CLIENT_PRIVATE_KEY")).toLatin1() +
+           "\nAddress = 10.10.0.2/32\nDNS = " + dns + "\n\n[Peer]\nPublicKey = " +
+           m_lab->value(QStringLiteral("WG_SERVER_PUBLIC_KEY")).toLatin1() +
+           "\nAllowedIPs = 0.0.0.0/0\nEndpoint = " + m_lab->serverIp().toLatin1() + ":55888\n\n";
+}
+
+void TestWireGuardService::killedRunIsPutBackByTheNextStart()
+{
+    const QByteArray resolvBefore = readFile(m_lab->clientResolvConfPath());
+    QVERIFY(startService(configWithDns("10.78.0.53")));
+    const QStringList interfaceLines = waitForLines(QStringLiteral("interface: "), 15000);
+    QCOMPARE(interfaceLines.size(), 1);
+    QVERIFY(readFile(m_lab->clientResolvConfPath()).contains("nameserver 10.78.0.53\n"));
+
+    // Killed without a chance to clean up: its wireguard-go follows it and takes the
+    // interface along, but the name servers stay switched.
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(15000));
+    const QString interfaceName = interfaceLines.first().mid(11);
+    QTRY_COMPARE_WITH_TIMEOUT(m_lab->runInClient({QStringLiteral("ip"), QStringLiteral("link"),
+                                                  QStringLiteral("show"), interfaceName}),
+                              1, 10000);
+    QVERIFY(readFile(m_lab->clientResolvConfPath()) != resolvBefore);
+
+    // The next run, even one without name servers of its own, first puts back the user's.
+    m_lines.clear();
+    QVERIFY(startService(configWithDns("")));
+    QCOMPARE(waitForLines(QStringLiteral("interface: "), 15000).size(), 1);
+    QCOMPARE(readFile(m_lab->clientResolvConfPath()), resolvBefore);
+    m_connection->write("signal SIGTERM\r\n");
+    m_connection->flush();
+    QVERIFY2(m_process->waitForFinished(15000), m_process->readAll().constData());
+    QCOMPARE(m_process->exitCode(), 0);
+    QCOMPARE(readFile(m_lab->clientResolvConfPath()), resolvBefore);
 }
 
 QTEST_MAIN(TestWireGuardService)

@@ -1,4 +1,4 @@
-#include "ConfigText.h"
+#include "common/ConfigText.h"
 
 bool ConfigText::splitLines(const QByteArray &config, QList<QByteArray> *lines, QString *error)
 {

@@ -26,6 +26,10 @@ public:
     static bool readFile(const QString &path, qint64 maxSize, QByteArray *data, uid_t *owner,
                          QString *error);
 
+    // Writes all of data to the open file, going on after interruptions; errno tells why
+    // it failed.
+    static bool writeAll(int fd, const QByteArray &data);
+
     // Creates a new file (never an existing one, never through a link) with mode 0600 and
     // writes data into it.
     static bool writeNewFile(const QString &path, const QByteArray &data, QString *error);

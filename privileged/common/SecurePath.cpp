@@ -1,4 +1,4 @@
-#include "SecurePath.h"
+#include "common/SecurePath.h"
 
 #include <QStringList>
 #include <cerrno>
@@ -181,6 +181,19 @@ bool SecurePath::readFile(const QString &path, qint64 maxSize, QByteArray *data,
     return true;
 }
 
+bool SecurePath::writeAll(int fd, const QByteArray &data)
+{
+    qint64 written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0)
+            written += n;
+    }
+    return true;
+}
+
 bool SecurePath::writeNewFile(const QString &path, const QByteArray &data, QString *error)
 {
     const int fd = ::open(path.toLocal8Bit().constData(),
@@ -189,18 +202,11 @@ bool SecurePath::writeNewFile(const QString &path, const QByteArray &data, QStri
         *error = systemError("open");
         return false;
     }
-    qint64 written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            *error = systemError("write");
-            ::close(fd);
-            ::unlink(path.toLocal8Bit().constData());
-            return false;
-        }
-        written += n;
+    if (!writeAll(fd, data)) {
+        *error = systemError("write");
+        ::close(fd);
+        ::unlink(path.toLocal8Bit().constData());
+        return false;
     }
     if (::close(fd) != 0) {
         *error = systemError("close");
