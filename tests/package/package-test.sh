@@ -168,10 +168,10 @@ command -v appstreamcli >/dev/null && [[ -n "$metainfo" ]] &&
         { cat "$work/appstream"; fail "AppStream metadata invalid"; }; }
 
 # 4. The launchers run the system's programs.
-"$appdir/openvpn/bin/openvpn" --version 2>&1 | head -n 1 | grep -q '^OpenVPN 2\.' ||
-    fail "the openvpn launcher does not run openvpn"
-"$appdir/stunnel/bin/stunnel" -version 2>&1 | grep -q 'stunnel 5\.' ||
-    fail "the stunnel launcher does not run stunnel"
+openvpn_version=$("$appdir/openvpn/bin/openvpn" --version 2>&1 || true)
+[[ "$openvpn_version" == "OpenVPN 2."* ]] || fail "the openvpn launcher does not run openvpn"
+stunnel_version=$("$appdir/stunnel/bin/stunnel" -version 2>&1 || true)
+[[ "$stunnel_version" == *"stunnel 5."* ]] || fail "the stunnel launcher does not run stunnel"
 
 # 5. The probe, from the installed application folder, on a virtual display with a tray.
 install -m 0755 "$probe" "$appdir/package-probe"
