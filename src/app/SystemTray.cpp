@@ -37,14 +37,19 @@ SystemTray::SystemTray(QObject *parent) : QObject(parent)
     m_menu->addAction(m_settingsAction);
     m_menu->addSeparator();
     m_menu->addAction(m_exitAction);
-    // The menu is a widget and cannot have a QObject parent; it goes with this object.
-    connect(this, &QObject::destroyed, m_menu, &QObject::deleteLater);
 
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setContextMenu(m_menu);
     m_trayIcon->setIcon(m_grayIcon);
     m_trayIcon->setVisible(true);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &SystemTray::onSystemTrayIconActivated);
+}
+
+SystemTray::~SystemTray()
+{
+    // The menu is a widget without a QObject parent; the icon that shows it goes first.
+    delete m_trayIcon;
+    delete m_menu;
 }
 
 QPixmap SystemTray::grayscalePixmap(const QPixmap &pixmap)

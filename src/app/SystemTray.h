@@ -24,6 +24,7 @@ public:
     static constexpr int messageTimeoutMs = 10000;
 
     explicit SystemTray(QObject *parent = nullptr);
+    ~SystemTray() override;
 
     // Grey copy of a picture: each pixel becomes (11 red + 16 green + 5 blue) / 32 in all
     // three colours, with a third of its alpha.
