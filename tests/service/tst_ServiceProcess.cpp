@@ -183,7 +183,11 @@ void TestServiceProcess::killAndStop()
     QFile config(service.configFolder() + QStringLiteral("/wg-varnelvpn.conf"));
     startService(service);
     QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("[Interface]\nAddress = 10.9.0.2/32\n");
+    // A complete configuration in the shape the client writes: the service checks it.
+    config.write("[Interface]\nPrivateKey = aGVsbG8gd29ybGQgaGVsbG8gd29ybGQgaGVsbG8gd28=\n"
+                 "Address = 10.9.0.2/32\nDNS = 10.9.0.1\n\n[Peer]\n"
+                 "PublicKey = aGVsbG8gd29ybGQgaGVsbG8gd29ybGQgaGVsbG8gd28=\n"
+                 "AllowedIPs = 0.0.0.0/0\nEndpoint = 10.0.0.1:55888\n");
     config.close();
     ServiceController controller(true);
     VpnProcess process(QStringLiteral("wireguard-service"));
