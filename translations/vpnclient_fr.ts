@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>DnsController</name>
+    <message>
+        <source>DNS error: %1</source>
+        <translation>Erreur DNS : %1</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
@@ -52,6 +59,13 @@
     <message>
         <source>Your installation is corrupted.</source>
         <translation>Votre installation est endommagée.</translation>
+    </message>
+</context>
+<context>
+    <name>KillSwitchController</name>
+    <message>
+        <source>Kill switch error: %1</source>
+        <translation>Erreur du coupe-circuit : %1</translation>
     </message>
 </context>
 <context>
@@ -97,6 +111,25 @@
     <message>
         <source>TiB</source>
         <translation>Tio</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListModel</name>
+    <message>
+        <source>Favorite Servers</source>
+        <translation>Serveurs favoris</translation>
+    </message>
+    <message>
+        <source>Recent Servers</source>
+        <translation>Serveurs récents</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Non sélectionné</translation>
     </message>
 </context>
 <context>

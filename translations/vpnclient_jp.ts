@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>DnsController</name>
+    <message>
+        <source>DNS error: %1</source>
+        <translation>DNS エラー: %1</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
@@ -52,6 +59,13 @@
     <message>
         <source>Your installation is corrupted.</source>
         <translation>インストールが破損しています。</translation>
+    </message>
+</context>
+<context>
+    <name>KillSwitchController</name>
+    <message>
+        <source>Kill switch error: %1</source>
+        <translation>キルスイッチのエラー: %1</translation>
     </message>
 </context>
 <context>
@@ -97,6 +111,25 @@
     <message>
         <source>TiB</source>
         <translation>TiB</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListModel</name>
+    <message>
+        <source>Favorite Servers</source>
+        <translation>お気に入りのサーバー</translation>
+    </message>
+    <message>
+        <source>Recent Servers</source>
+        <translation>最近使ったサーバー</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>未選択</translation>
     </message>
 </context>
 <context>

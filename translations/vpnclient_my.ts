@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>DnsController</name>
+    <message>
+        <source>DNS error: %1</source>
+        <translation>Ralat DNS: %1</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
@@ -52,6 +59,13 @@
     <message>
         <source>Your installation is corrupted.</source>
         <translation>Pemasangan anda rosak.</translation>
+    </message>
+</context>
+<context>
+    <name>KillSwitchController</name>
+    <message>
+        <source>Kill switch error: %1</source>
+        <translation>Ralat suis pemutus: %1</translation>
     </message>
 </context>
 <context>
@@ -97,6 +111,25 @@
     <message>
         <source>TiB</source>
         <translation>TiB</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListModel</name>
+    <message>
+        <source>Favorite Servers</source>
+        <translation>Pelayan Kegemaran</translation>
+    </message>
+    <message>
+        <source>Recent Servers</source>
+        <translation>Pelayan Terkini</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Tidak dipilih</translation>
     </message>
 </context>
 <context>

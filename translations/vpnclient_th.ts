@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>DnsController</name>
+    <message>
+        <source>DNS error: %1</source>
+        <translation>ข้อผิดพลาด DNS: %1</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
@@ -52,6 +59,13 @@
     <message>
         <source>Your installation is corrupted.</source>
         <translation>การติดตั้งของคุณเสียหาย</translation>
+    </message>
+</context>
+<context>
+    <name>KillSwitchController</name>
+    <message>
+        <source>Kill switch error: %1</source>
+        <translation>ข้อผิดพลาดของคิลสวิตช์: %1</translation>
     </message>
 </context>
 <context>
@@ -97,6 +111,25 @@
     <message>
         <source>TiB</source>
         <translation>TiB</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListModel</name>
+    <message>
+        <source>Favorite Servers</source>
+        <translation>เซิร์ฟเวอร์ที่ชื่นชอบ</translation>
+    </message>
+    <message>
+        <source>Recent Servers</source>
+        <translation>เซิร์ฟเวอร์ล่าสุด</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>ยังไม่ได้เลือก</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>DnsController</name>
+    <message>
+        <source>DNS error: %1</source>
+        <translation>Lỗi DNS: %1</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
@@ -52,6 +59,13 @@
     <message>
         <source>Your installation is corrupted.</source>
         <translation>Bản cài đặt của bạn bị hỏng.</translation>
+    </message>
+</context>
+<context>
+    <name>KillSwitchController</name>
+    <message>
+        <source>Kill switch error: %1</source>
+        <translation>Lỗi công tắc ngắt mạng: %1</translation>
     </message>
 </context>
 <context>
@@ -97,6 +111,25 @@
     <message>
         <source>TiB</source>
         <translation>TiB</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListModel</name>
+    <message>
+        <source>Favorite Servers</source>
+        <translation>Máy chủ yêu thích</translation>
+    </message>
+    <message>
+        <source>Recent Servers</source>
+        <translation>Máy chủ gần đây</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Tìm kiếm</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Chưa chọn</translation>
     </message>
 </context>
 <context>
