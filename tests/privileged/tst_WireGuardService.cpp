@@ -280,4 +280,4 @@ void TestWireGuardService::killedRunIsPutBackByTheNextStart()
 }
 
 QTEST_MAIN(TestWireGuardService)
-#include "tst_wireguardservice.moc"
+#include "tst_WireGuardService.moc"

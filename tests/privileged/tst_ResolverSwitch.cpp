@@ -218,4 +218,4 @@ void TestResolverSwitch::temporaryLinkIsNotFollowed()
 }
 
 QTEST_GUILESS_MAIN(TestResolverSwitch)
-#include "tst_resolverswitch.moc"
+#include "tst_ResolverSwitch.moc"

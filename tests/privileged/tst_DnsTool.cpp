@@ -378,4 +378,4 @@ void tst_DnsTool::systemdResolved()
 }
 
 QTEST_GUILESS_MAIN(tst_DnsTool)
-#include "tst_dnstool.moc"
+#include "tst_DnsTool.moc"

@@ -1033,4 +1033,4 @@ void TestVpnService::refusesLinkedDataFolder()
 }
 
 QTEST_GUILESS_MAIN(TestVpnService)
-#include "tst_vpnservice.moc"
+#include "tst_VpnService.moc"

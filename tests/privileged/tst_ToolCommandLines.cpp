@@ -238,4 +238,4 @@ void TestToolCommandLines::dns()
 }
 
 QTEST_GUILESS_MAIN(TestToolCommandLines)
-#include "tst_toolcommandlines.moc"
+#include "tst_ToolCommandLines.moc"

@@ -511,4 +511,4 @@ void tst_KillSwitch::nftFailureIsReported()
 }
 
 QTEST_GUILESS_MAIN(tst_KillSwitch)
-#include "tst_killswitch.moc"
+#include "tst_KillSwitch.moc"

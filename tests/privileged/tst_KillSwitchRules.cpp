@@ -176,4 +176,4 @@ void TestKillSwitchRules::disableRemovesOnlyOurTable()
 }
 
 QTEST_GUILESS_MAIN(TestKillSwitchRules)
-#include "tst_killswitchrules.moc"
+#include "tst_KillSwitchRules.moc"

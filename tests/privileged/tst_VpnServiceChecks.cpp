@@ -577,4 +577,4 @@ void TestVpnServiceChecks::wireGuardConfigs()
 }
 
 QTEST_GUILESS_MAIN(TestVpnServiceChecks)
-#include "tst_vpnservicechecks.moc"
+#include "tst_VpnServiceChecks.moc"

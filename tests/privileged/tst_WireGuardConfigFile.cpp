@@ -204,4 +204,4 @@ void TestWireGuardConfigFile::resolverIsRestored()
 }
 
 QTEST_MAIN(TestWireGuardConfigFile)
-#include "tst_wireguardconfigfile.moc"
+#include "tst_WireGuardConfigFile.moc"

@@ -179,4 +179,4 @@ void tst_KillSwitchLeak::noLeakAfterTunnelDies()
 }
 
 QTEST_GUILESS_MAIN(tst_KillSwitchLeak)
-#include "tst_killswitchleak.moc"
+#include "tst_KillSwitchLeak.moc"
