@@ -122,6 +122,7 @@ private:
     void resetCurrentLocation();
     void startVpnClient(quint16 port);
     void tunnelUp();
+    void switchToVpnDns();
     void tunnelDown(const QString &error, bool critical);
     void killSwitchNotification();
     void startAutoConnection();
