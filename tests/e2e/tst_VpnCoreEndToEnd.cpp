@@ -81,6 +81,8 @@ private:
         if (m_phase.isEmpty() || m_paused || !m_clock.isValid())
             return;
         const qint64 gap = m_clock.restart();
+        if (gap > 30) // names the stall in the log, after the lines of the work that made it
+            qInfo("event loop stalled %lld ms", gap);
         if (gap > m_longest.value(m_phase, 0))
             m_longest[m_phase] = gap;
     }
