@@ -1,6 +1,11 @@
-// Feed parsing: Server::fromXmlData on a generated 10,000-server feed against a bare
-// QXmlStreamReader pass over the same text. Prints both times and their ratio.
+// Feed parsing: Server::fromXmlData on generated feeds of 10,000 and 50,000 servers against
+// a bare QXmlStreamReader pass over the same text. Runs pairs in alternating order and
+// prints the median and spread of the per-pair ratio.
+//
+//   bench_feedparse [PAIRS] [SERVER_COUNT...]     (default 30 pairs; 10000 and 50000 servers)
 #include "servers/Server.h"
+
+#include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,41 +46,56 @@ qint64 bareReaderPass(const QString &text)
     return elements;
 }
 
-// The fastest round: the one least disturbed by other work on the machine.
-double fastest(const QList<double> &values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int count = 10000;
-    const int rounds = 15;
-    const QString feed = generateFeed(count);
     qSetMessagePattern("%{message}");
+    const int pairs = argc > 1 ? qMax(3, QByteArray(argv[1]).toInt()) : 30;
+    QList<int> counts;
+    for (int i = 2; i < argc; ++i)
+        counts.append(QByteArray(argv[i]).toInt());
+    if (counts.isEmpty())
+        counts = {10000, 50000};
 
-    QList<double> bare;
-    QList<double> parser;
-    int parsed = 0;
-    qint64 elements = 0;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        elements = bareReaderPass(feed);
-        bare.append(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        const Servers servers = Server::fromXmlData(feed);
-        parser.append(timer.nsecsElapsed() / 1e6);
-        parsed = servers.size();
+    bool ok = true;
+    for (const int count : qAsConst(counts)) {
+        const QString feed = generateFeed(count);
+        std::vector<double> bare, parser, ratios;
+        int parsed = 0;
+        qint64 elements = 0;
+        for (int pair = 0; pair < pairs; ++pair) {
+            double bareMs = 0, parserMs = 0;
+            QElapsedTimer timer;
+            // Alternating order: the parser first in odd pairs.
+            for (int side = 0; side < 2; ++side) {
+                const bool parserNow = (side == 0) == (pair % 2 == 1);
+                timer.start();
+                if (parserNow) {
+                    const Servers servers = Server::fromXmlData(feed);
+                    parserMs = timer.nsecsElapsed() / 1e6;
+                    parsed = servers.size();
+                } else {
+                    elements = bareReaderPass(feed);
+                    bareMs = timer.nsecsElapsed() / 1e6;
+                }
+            }
+            bare.push_back(bareMs);
+            parser.push_back(parserMs);
+            ratios.push_back(parserMs / bareMs);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("feed: %d servers, %lld bytes, %lld elements; %d parsed; %d pairs\n", count,
+                    static_cast<long long>(feed.size() * 2), static_cast<long long>(elements),
+                    parsed, pairs);
+        std::printf("  bare QXmlStreamReader pass: median %.2f ms\n", BenchSupport::median(bare));
+        std::printf("  Server::fromXmlData:        median %.2f ms\n", BenchSupport::median(parser));
+        std::printf("  per-pair ratio: median %.2fx, quartiles %.2f-%.2f, range %.2f-%.2f "
+                    "(goal: at most 2x)\n",
+                    BenchSupport::median(ratios), ratios[ratios.size() / 4],
+                    ratios[ratios.size() * 3 / 4], ratios.front(), ratios.back());
+        ok = ok && parsed == count;
     }
-    const double bareMs = fastest(bare);
-    const double parserMs = fastest(parser);
-    std::printf("feed: %d servers, %lld bytes, %lld elements; %d parsed\n", count,
-                static_cast<long long>(feed.size() * 2), static_cast<long long>(elements), parsed);
-    std::printf("bare QXmlStreamReader pass: %.2f ms (fastest of %d)\n", bareMs, rounds);
-    std::printf("Server::fromXmlData:        %.2f ms (fastest of %d)\n", parserMs, rounds);
-    std::printf("ratio: %.2fx (target: at most 2x)\n", parserMs / bareMs);
-    return parsed == count ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -1,13 +1,19 @@
-// Time from VpnCore::connectToVpn() to Connected over UDP, and from a killed tunnel program
-// to Connected again (less the 1000 ms reconnection delay), against the bare openvpn
-// program reaching its connected state with the same configuration in the same test
-// network. Needs root (network namespaces). Uses a private settings folder.
+// VpnCore against the bare openvpn program with the same configuration in the same test
+// network, in pairs run in alternating order; per-pair ratios with their median and spread:
+// - connectToVpn() to Connected, and to protected (the service reports the kill-switch and
+//   the DNS tool done), against bare openvpn's start to "Initialization Sequence Completed";
+// - the tunnel program killed (SIGKILL to its known process id) to Connected again, less
+//   the 1000 ms reconnection delay, against bare openvpn killed, waited for and restarted;
+// - disconnectFromVpn() to Disconnected against bare openvpn's SIGTERM to its end.
+// The real killswitch and dns tools are put beside this program for the service to run.
+// Needs root (network namespaces). Uses a private settings folder.
 //
-//   bench_vpncore [RUNS]      (default 10 runs of each; medians and ratios printed)
+//   bench_vpncore [PAIRS]      (default 30 pairs)
 #include "BenchSupport.h"
 #include "VpnLab.h"
 #include "app/base/AppPaths.h"
 #include "core/VpnCore.h"
+#include "service/Message.h"
 #include "service/ServiceController.h"
 #include "settings/GeneralSettings.h"
 #include "vpn/VpnClient.h"
@@ -26,6 +32,7 @@
 #include <functional>
 #include <vector>
 
+#include <csignal>
 #include <unistd.h>
 
 using BenchSupport::bareConfiguration;
@@ -37,6 +44,26 @@ const QString appDir = QStringLiteral(VARNEL_BINARY_DIR "/bench");
 const QString vpnServicePath = QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service");
 constexpr double reconnectDelayMs = 1000;
 
+// Puts a copy of a root-side tool where the client and the service expect it.
+bool installTool(const QString &name)
+{
+    const QString target = appDir + QLatin1Char('/') + name;
+    QFile::remove(target);
+    return QFile::copy(QStringLiteral(VARNEL_BINARY_DIR "/app/") + name, target);
+}
+
+// The process id of the one openvpn the service runs in the client namespace; 0 if none.
+qint64 tunnelProcessId(qint64 servicePid)
+{
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"),
+                {QStringLiteral("--ns"), QString::number(servicePid), QStringLiteral("--nslist"),
+                 QStringLiteral("net"), QStringLiteral("-f"),
+                 appDir + QStringLiteral("/openvpn/bin/openvpn")});
+    pgrep.waitForFinished();
+    const QList<QByteArray> pids = pgrep.readAllStandardOutput().trimmed().split('\n');
+    return pids.size() == 1 ? pids.first().toLongLong() : 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,7 +74,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(3, QString::fromLatin1(argv[1]).toInt()) : 10;
+    const int runs = argc > 1 ? qMax(3, QString::fromLatin1(argv[1]).toInt()) : 30;
     if (::geteuid() != 0) {
         std::fprintf(stderr, "bench_vpncore: needs root (network namespaces)\n");
         return 2;
@@ -57,6 +84,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", qPrintable(text.left(200)));
     });
 
+    if (!installTool(QStringLiteral("killswitch")) || !installTool(QStringLiteral("dns"))) {
+        std::fprintf(stderr, "bench_vpncore: cannot put killswitch and dns beside the program\n");
+        return 1;
+    }
     const bool dataFolderExisted = QDir(AppPaths::programDataPath()).exists();
     VpnLab lab(QStringLiteral("bvc"));
     if (!lab.up()) {
@@ -89,32 +120,53 @@ int main(int argc, char *argv[])
     settings.setPassword(lab.password());
     settings.setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
     settings.setUdpPortIndex(GeneralSettings::allowedUdpPorts().indexOf(1194));
-    settings.setKillswitchEnabled(false);
+    settings.setKillswitchEnabled(true);
     settings.setAutoReconnectionOnError(true);
+
+    // The service's reports of the protection tools: the moment each is in force.
+    int killSwitchDone = 0, dnsDone = 0;
+    QObject::connect(&controller, &ServiceController::processOutput, [&](const QString &line) {
+        const Message message(line);
+        if (!message.isFinished())
+            return;
+        if (message.tagName() == QLatin1String("killswitch"))
+            ++killSwitchDone;
+        else if (message.tagName() == QLatin1String("dns"))
+            ++dnsDone;
+    });
 
     VpnCore core(nullptr);
     core.setVpnServerIp(lab.serverIp(), QStringLiteral("Lab"));
     const auto connected = [&core] { return core.connectionState() == ConnectionState::Connected; };
-    const QStringList killArguments{QStringLiteral("--ns"),
-                                    QString::number(service->processId()),
-                                    QStringLiteral("--nslist"),
-                                    QStringLiteral("net"),
-                                    QStringLiteral("-KILL"),
-                                    QStringLiteral("-f"),
-                                    appDir + QStringLiteral("/openvpn/bin/openvpn")};
 
-    std::vector<double> coreConnect, coreReconnect, bareConnect;
+    std::vector<double> connectRatio, protectedRatio, reconnectRatio, stopRatio;
+    std::vector<double> coreConnect, coreProtected, coreReconnect, coreStop;
+    std::vector<double> bareConnect, bareReconnect, bareStop;
     const QString barePath = dir.filePath(QStringLiteral("bare.ovpn"));
-    for (int run = 0; run < runs; ++run) {
+    bool bareReady = false;
+
+    // One VpnCore round: connect, protected, reconnection after a kill, disconnect.
+    struct CoreTimes
+    {
+        double connect = 0, protect = 0, reconnect = 0, stop = 0;
+    };
+    const auto coreRound = [&](CoreTimes &times) -> bool {
+        const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
         QElapsedTimer timer;
         timer.start();
         core.connectToVpn();
         if (!waitFor(connected, 30000)) {
             std::fprintf(stderr, "bench_vpncore: the core did not connect\n");
-            return 1;
+            return false;
         }
-        coreConnect.push_back(timer.nsecsElapsed() / 1e6);
-        if (run == 0) {
+        times.connect = timer.nsecsElapsed() / 1e6;
+        if (!waitFor([&] { return killSwitchDone > killSwitchBefore && dnsDone > dnsBefore; },
+                     10000)) {
+            std::fprintf(stderr, "bench_vpncore: no protection reported\n");
+            return false;
+        }
+        times.protect = timer.nsecsElapsed() / 1e6;
+        if (!bareReady) {
             const QString credentials = dir.filePath(QStringLiteral("credentials"));
             QFile file(credentials);
             file.open(QIODevice::WriteOnly);
@@ -123,49 +175,101 @@ int main(int argc, char *argv[])
             QFile bare(barePath);
             bare.open(QIODevice::WriteOnly);
             bare.write(bareConfiguration(core.vpnClient()->configFilePath(), credentials));
+            bareReady = true;
         }
 
+        // The tunnel program's process id is looked up before the clock starts.
+        const qint64 pid = tunnelProcessId(service->processId());
+        if (pid <= 0) {
+            std::fprintf(stderr, "bench_vpncore: no single tunnel program found\n");
+            return false;
+        }
+        const int killSwitchAtKill = killSwitchDone, dnsAtKill = dnsDone;
         timer.restart();
-        QProcess::execute(QStringLiteral("pkill"), killArguments);
+        ::kill(pid_t(pid), SIGKILL);
         if (!waitFor([&core] { return core.connectionState() != ConnectionState::Connected; },
                      10000) ||
             !waitFor(connected, 30000)) {
             std::fprintf(stderr, "bench_vpncore: the core did not reconnect\n");
-            return 1;
+            return false;
         }
-        coreReconnect.push_back(timer.nsecsElapsed() / 1e6 - reconnectDelayMs);
+        times.reconnect = timer.nsecsElapsed() / 1e6 - reconnectDelayMs;
+        // Untimed: the protection of the new connection is in force before the disconnection.
+        waitFor([&] { return killSwitchDone > killSwitchAtKill && dnsDone > dnsAtKill; }, 10000);
 
+        const int killSwitchOn = killSwitchDone, dnsOn = dnsDone;
+        timer.restart();
         core.disconnectFromVpn();
         if (!waitFor([&core] { return core.connectionState() == ConnectionState::Disconnected; },
                      30000)) {
             std::fprintf(stderr, "bench_vpncore: the core did not disconnect\n");
-            return 1;
+            return false;
         }
+        times.stop = timer.nsecsElapsed() / 1e6;
+        // The kill switch and the DNS are lifted before anything else runs.
+        waitFor([&] { return killSwitchDone > killSwitchOn && dnsDone > dnsOn; }, 10000);
         QThread::msleep(200);
+        return true;
+    };
 
+    for (int run = 0; run < runs; ++run) {
+        CoreTimes mine;
         BenchSupport::BareTimes bare;
-        if (!BenchSupport::timeBareOpenVpn(appDir + QStringLiteral("/openvpn/bin/openvpn"),
-                                           barePath, bare)) {
-            std::fprintf(stderr, "bench_vpncore: bare openvpn did not connect\n%s\n",
-                         bare.output.constData());
-            return 1;
+        // Alternating order; the first pair starts with the core, which writes the bare
+        // configuration.
+        const bool bareFirst = run % 2 == 1;
+        for (int side = 0; side < 2; ++side) {
+            if ((side == 0) == bareFirst) {
+                if (!BenchSupport::timeBareOpenVpn(appDir + QStringLiteral("/openvpn/bin/openvpn"),
+                                                   barePath, bare, true)) {
+                    std::fprintf(stderr, "bench_vpncore: bare openvpn did not connect\n%s\n",
+                                 bare.output.constData());
+                    return 1;
+                }
+                QThread::msleep(200);
+            } else if (!coreRound(mine)) {
+                return 1;
+            }
         }
+        coreConnect.push_back(mine.connect);
+        coreProtected.push_back(mine.protect);
+        coreReconnect.push_back(mine.reconnect);
+        coreStop.push_back(mine.stop);
         bareConnect.push_back(bare.connect);
-        QThread::msleep(200);
+        bareReconnect.push_back(bare.reconnect);
+        bareStop.push_back(bare.stop);
+        connectRatio.push_back(mine.connect / bare.connect);
+        protectedRatio.push_back(mine.protect / bare.connect);
+        reconnectRatio.push_back(mine.reconnect / bare.reconnect);
+        stopRatio.push_back(mine.stop / bare.stop);
     }
 
     lab.down();
     if (!dataFolderExisted)
         QDir(AppPaths::programDataPath()).removeRecursively();
 
-    const double connect = median(coreConnect), reconnect = median(coreReconnect),
-                 bare = median(bareConnect);
-    std::printf("runs: %d each\n", runs);
-    std::printf("connectToVpn to Connected: median %.1f ms; bare openvpn median %.1f ms; "
-                "ratio %.3f\n",
-                connect, bare, connect / bare);
-    std::printf("killed tunnel program to Connected, less the %.0f ms delay: median %.1f ms; "
-                "ratio to bare openvpn %.3f\n",
-                reconnectDelayMs, reconnect, reconnect / bare);
+    std::printf("pairs: %d, alternating order; times in ms, ratios per pair\n", runs);
+    std::printf("VpnCore connectToVpn -> Connected:   %s\n",
+                BenchSupport::spread(coreConnect).constData());
+    std::printf("VpnCore connectToVpn -> protected:   %s\n",
+                BenchSupport::spread(coreProtected).constData());
+    std::printf("bare openvpn start -> connected:     %s\n",
+                BenchSupport::spread(bareConnect).constData());
+    std::printf("ratio Connected / bare connect:      %s (goal <= 1.15)\n",
+                BenchSupport::spread(connectRatio, "x").constData());
+    std::printf("ratio protected / bare connect:      %s (goal <= 1.5)\n",
+                BenchSupport::spread(protectedRatio, "x").constData());
+    std::printf("VpnCore killed -> Connected, less the %.0f ms delay: %s\n", reconnectDelayMs,
+                BenchSupport::spread(coreReconnect).constData());
+    std::printf("bare openvpn kill, wait, restart -> connected: %s\n",
+                BenchSupport::spread(bareReconnect).constData());
+    std::printf("ratio reconnection / bare restart:   %s\n",
+                BenchSupport::spread(reconnectRatio, "x").constData());
+    std::printf("VpnCore disconnectFromVpn -> Disconnected: %s\n",
+                BenchSupport::spread(coreStop).constData());
+    std::printf("bare openvpn SIGTERM -> ended:       %s\n",
+                BenchSupport::spread(bareStop).constData());
+    std::printf("ratio stop / bare stop:              %s (goal <= 1.3)\n",
+                BenchSupport::spread(stopRatio, "x").constData());
     return 0;
 }

@@ -431,16 +431,14 @@ void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
         break;
     }
     emit connectionStateChanged(m_state);
+    // The DNS switch follows the Connected report (the kill switch is on its way already).
+    if (connectionStateId == ConnectionState::Connected && m_state == ConnectionState::Connected)
+        switchToVpnDns();
 }
 
 void VpnCore::tunnelUp()
 {
-    m_reconnectionAttempts = 0;
-    m_vpnConnected = true;
-    resetCurrentLocation();
-    emit vpnConnectedChanged(true);
-    m_vpnConnectionInfo->setOnlineActivityTimer(true);
-
+    // Protection first: the kill-switch command leaves before the interface hears of it.
     if (m_generalSettings.killswitchEnabled() && m_vpnClient && m_vpnClient->supportsKillSwitch()) {
         m_statusSettings->setKillswitchActivated(true);
         m_protectedServerIp = m_vpnConnectionInfo->vpnServerIp();
@@ -448,6 +446,15 @@ void VpnCore::tunnelUp()
                                                    m_vpnConnectionInfo->vpnServerIp(),
                                                    m_generalSettings.allowAccessToLocalDevices());
     }
+    m_reconnectionAttempts = 0;
+    m_vpnConnected = true;
+    resetCurrentLocation();
+    emit vpnConnectedChanged(true);
+    m_vpnConnectionInfo->setOnlineActivityTimer(true);
+}
+
+void VpnCore::switchToVpnDns()
+{
     m_dnsController->switchToVpnDns(*m_vpnConnectionInfo,
                                     m_vpnClient ? m_vpnClient->networkProtocol()
                                                 : m_generalSettings.networkProtocol(),
@@ -481,10 +488,8 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
 
     // A tunnel program that crashed leaves the kill switch in place: it holds through the
     // automatic reconnection, or until the user lifts it after the kill-switch event. Any
-    // other end of the tunnel lifts it.
+    // other end of the tunnel lifts it (below, once the next connection is scheduled).
     const bool crashed = error == aecCrashExit() && !critical;
-    if (!crashed)
-        m_killSwitchController->disableKillSwitch();
 
     bool reconnect = false;
     if (error == aecCrashExit()) {
@@ -514,11 +519,8 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
         }
     }
 
-    qInfo().noquote().nospace() << objectName() << ": VPN connection is OFF";
-    m_statusSettings->setDnsActivated(false);
-    m_dnsController->switchToUserDns();
-    onRequestCurrentIpAddressFinished(m_lastLocation);
-
+    // The delay before the next connection runs from here: the work below is part of it.
+    bool connectLater = true;
     if (m_connectAfterDisconnect) {
         m_connectAfterDisconnect = false;
         connectToVpnLater();
@@ -526,8 +528,17 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
         m_automaticReconnection = true;
         connectToVpnLater();
     } else {
-        requestCurrentIpAddress(1000);
+        connectLater = false;
     }
+    if (!crashed)
+        m_killSwitchController->disableKillSwitch();
+
+    qInfo().noquote().nospace() << objectName() << ": VPN connection is OFF";
+    m_statusSettings->setDnsActivated(false);
+    m_dnsController->switchToUserDns();
+    onRequestCurrentIpAddressFinished(m_lastLocation);
+    if (!connectLater)
+        requestCurrentIpAddress(1000);
 }
 
 void VpnCore::connectToVpnLater()

@@ -124,6 +124,7 @@ private:
     void resetCurrentLocation();
     void startVpnClient(quint16 port);
     void tunnelUp();
+    void switchToVpnDns();
     void tunnelDown(const QString &error, bool critical);
     void killSwitchNotification();
     void startAutoConnection();

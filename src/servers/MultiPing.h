@@ -1,7 +1,10 @@
-// Measures the latency of many addresses at once (one NativePing each) and reports the
-// results when the last one is in.
+// Measures the latency of many addresses at once on one engine thread (NativePing) and
+// reports the results when the last one is in.
 #pragma once
 
+#include "servers/PingWorker.h"
+
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -32,10 +35,16 @@ signals:
     void requestFinished(QString ip, ushort value);
 
 private slots:
-    void onPingFinished(bool success, unsigned int value);
+    void onPingFinished(const PingWorker::Results &results);
 
 private:
-    QList<QPair<QString, NativePing *>> m_outstanding;
+    PingWorker::Request request(const QString &ip);
+    NativePing *engine();
+
+    NativePing *m_engine = nullptr;
+    quint64 m_lastTicket = 0;
+    // Outstanding measurements: ticket -> address.
+    QHash<quint64, QString> m_outstanding;
     QList<QPair<unsigned int, QString>> m_results;
     QStringList m_report;
 };

@@ -1,38 +1,36 @@
 #include "servers/NativePing.h"
 
-#include "servers/PingWorker.h"
+#include <QMetaObject>
 
 NativePing::NativePing(QObject *parent) : QObject(parent)
 {
     setObjectName("NativePing");
-    auto *worker = new PingWorker();
-    worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(this, &NativePing::operate, worker, &PingWorker::doWork);
-    connect(this, &NativePing::cancelWork, worker, &PingWorker::cancelWork);
-    connect(worker, &PingWorker::finished, this, &NativePing::onWorkerThreadFinished);
-    // Measurement threads only block in poll(): a small stack is plenty.
-    m_thread.setStackSize(256 * 1024);
-    m_thread.start(QThread::InheritPriority);
+    // Results are posted to this object's thread; the posted calls die with this object.
+    m_worker = std::make_unique<PingWorker>([this](const PingWorker::Results &results) {
+        QMetaObject::invokeMethod(
+            this, [this, results] { emit finished(results); }, Qt::QueuedConnection);
+    });
+    PingWorker *worker = m_worker.get();
+    m_thread.reset(QThread::create([worker] { worker->run(); }));
+    m_thread->setObjectName("PingEngine");
+    // The engine thread only blocks in poll(): a small stack is plenty.
+    m_thread->setStackSize(256 * 1024);
+    m_thread->start(QThread::InheritPriority);
 }
 
 NativePing::~NativePing()
 {
-    m_thread.quit();
-    m_thread.wait();
+    kill();
+    m_thread->wait();
 }
 
-void NativePing::start(const QString &ip, int timeout, int count)
+void NativePing::start(const QVector<PingWorker::Request> &requests)
 {
-    emit operate(ip, timeout, count);
+    if (!requests.isEmpty())
+        m_worker->doWork(requests);
 }
 
 void NativePing::kill()
 {
-    emit cancelWork();
-}
-
-void NativePing::onWorkerThreadFinished(bool success, uint value)
-{
-    emit finished(success, value);
+    m_worker->cancelWork();
 }

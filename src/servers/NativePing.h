@@ -1,9 +1,15 @@
-// The GUI-thread face of one latency measurement, run in a thread of its own.
+// The GUI-thread face of the latency engine: owns the engine thread and its PingWorker,
+// passes requests in and delivers each batch of results on the GUI thread.
 #pragma once
+
+#include "servers/PingWorker.h"
 
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QVector>
+
+#include <memory>
 
 class NativePing : public QObject
 {
@@ -13,22 +19,17 @@ public:
     explicit NativePing(QObject *parent = nullptr);
     ~NativePing() override;
 
-    void start(const QString &ip, int timeout, int count);
-    // Lets the worker thread end without waiting for it; the destructor then finds it
-    // ended (or waits for the rest).
-    void quitThread() { m_thread.quit(); }
+    // Starts the measurements; each ticket is reported once, through finished().
+    void start(const QVector<PingWorker::Request> &requests);
 
 public slots:
+    // Ends the engine; outstanding measurements report nothing.
     void kill();
 
 signals:
-    void operate(QString ip, int timeoutToWaitReplyFromPing, int countEchoRequestsToSend);
-    void cancelWork();
-    void finished(bool success, uint value);
-
-private slots:
-    void onWorkerThreadFinished(bool success, uint value);
+    void finished(const PingWorker::Results &results);
 
 private:
-    QThread m_thread;
+    std::unique_ptr<PingWorker> m_worker;
+    std::unique_ptr<QThread> m_thread;
 };

@@ -111,7 +111,17 @@ QString Server::locationText(const QString &first, const QString &second, bool v
 Servers Server::fromXmlData(const QString &text)
 {
     Servers result;
-    QSet<Server> seen;
+    // The duplicate key of every taken server (its hash), with its place in the result:
+    // a lookup compares whole servers only when the keys are equal.
+    QMultiHash<uint, int> taken;
+    taken.reserve(int(text.size() / 200)); // about one server per 200 characters
+    const auto isTaken = [&taken, &result](const Server &server, uint key) {
+        for (auto it = taken.constFind(key); it != taken.constEnd() && it.key() == key; ++it) {
+            if (result.at(it.value()) == server)
+                return true;
+        }
+        return false;
+    };
     QHash<QString, bool> knownCountry; // the country table lookup, once per code
     QStringList notAvailable;
     QXmlStreamReader reader(text);
@@ -159,14 +169,14 @@ Servers Server::fromXmlData(const QString &text)
             logWarning(QString("Server '%1' does not have valid country code, skipped")
                            .arg(server.name()));
         } else {
-            const int before = seen.size();
-            seen.insert(server);
-            if (seen.size() == before) {
+            // An unavailable server is not taken, so not a duplicate of later entries.
+            const uint key = qHash(server, 0);
+            if (isTaken(server, key)) {
                 logWarning(QString("Server '%1' has duplicates, skipped").arg(server.name()));
             } else if (!serverIsAvailableByCpuValue(cpuText)) {
-                seen.remove(server); // not taken, so not a duplicate of later entries
                 notAvailable.append(QString("%1 (%2)").arg(server.shortInfo(), cpuText));
             } else {
+                taken.insert(key, result.size());
                 result.append(server);
             }
         }
@@ -314,11 +324,55 @@ Servers Server::sort(const Servers &list)
 
 void Server::sortInPlace(Servers &list)
 {
-    // Grouped by country code ignoring case (codes ascending), then by city.
-    std::sort(list.begin(), list.end(), [](const Server &a, const Server &b) {
-        const int byCode = a.m_data.countryCode.compare(b.m_data.countryCode, Qt::CaseInsensitive);
-        if (byCode != 0)
-            return byCode < 0;
-        return a.m_data.city < b.m_data.city;
-    });
+    // Grouped by country code ignoring case (codes ascending), then by city. A feed has few
+    // distinct codes and cities: each is ranked once, so that the sort compares two numbers
+    // per pair instead of folding and comparing texts, and moves every server once.
+    QHash<QString, int> codeIds, cityIds;
+    QVector<QString> codes, cities;
+    std::vector<std::pair<quint64, int>> keys; // (code id << 32 | city id, index)
+    keys.reserve(size_t(list.size()));
+    for (int i = 0; i < list.size(); ++i) {
+        const ServerData &data = list.at(i).m_data;
+        auto code = codeIds.find(data.countryCode);
+        if (code == codeIds.end()) {
+            code = codeIds.insert(data.countryCode, codes.size());
+            codes.append(data.countryCode.toCaseFolded());
+        }
+        auto city = cityIds.find(data.city);
+        if (city == cityIds.end()) {
+            city = cityIds.insert(data.city, cities.size());
+            cities.append(data.city);
+        }
+        keys.emplace_back(quint64(code.value()) << 32 | quint64(city.value()), i);
+    }
+    // Rank the distinct texts: ranks replace the ids in the keys.
+    const auto ranks = [](const QVector<QString> &texts) {
+        std::vector<int> order(size_t(texts.size()));
+        for (int i = 0; i < texts.size(); ++i)
+            order[size_t(i)] = i;
+        std::sort(order.begin(), order.end(),
+                  [&texts](int a, int b) { return texts.at(a) < texts.at(b); });
+        // Equal folded codes share a rank.
+        std::vector<quint64> rank(order.size());
+        quint64 current = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && texts.at(order[i - 1]) != texts.at(order[i]))
+                ++current;
+            rank[size_t(order[i])] = current;
+        }
+        return rank;
+    };
+    const std::vector<quint64> codeRank = ranks(codes), cityRank = ranks(cities);
+    for (auto &key : keys)
+        key.first =
+            codeRank[size_t(key.first >> 32)] << 32 | cityRank[size_t(key.first & 0xffffffff)];
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const std::pair<quint64, int> &a, const std::pair<quint64, int> &b) {
+                         return a.first < b.first;
+                     });
+    Servers sorted;
+    sorted.reserve(list.size());
+    for (const auto &key : keys)
+        sorted.append(std::move(list[key.second]));
+    list.swap(sorted);
 }

@@ -10,6 +10,12 @@ ServiceProcess::ServiceProcess(const QString &tagName, QObject *parent)
     : QObject(parent), m_tagName(tagName), m_state(NotRunning)
 {
     setObjectName(tagName);
+    m_runLimit.setSingleShot(true);
+    m_runLimit.setInterval(10000);
+    connect(&m_runLimit, &QTimer::timeout, this, [this] {
+        qWarning().noquote().nospace() << objectName() << ": No end of the run reported";
+        runEnded();
+    });
     if (ServiceController *controller = ServiceController::instance()) {
         connect(controller, &ServiceController::processOutput, this,
                 &ServiceProcess::onProcessOutput);
@@ -38,8 +44,22 @@ void ServiceProcess::start(const QStringList &arguments)
 
 void ServiceProcess::start(const QString &command)
 {
+    if (m_oneRunAtATime && m_state != NotRunning) {
+        m_queued.append(command);
+        return;
+    }
     m_state = Starting;
+    if (m_oneRunAtATime)
+        m_runLimit.start();
     sendCommand(command);
+}
+
+void ServiceProcess::runEnded()
+{
+    m_runLimit.stop();
+    m_state = NotRunning;
+    if (!m_queued.isEmpty())
+        start(m_queued.takeFirst());
 }
 
 void ServiceProcess::stop(const QString &command)
@@ -61,9 +81,11 @@ void ServiceProcess::onProcessOutput(QString output)
     if (message.isFinished()) {
         m_state = NotRunning;
         emit finished(int(message.status()));
+        runEnded();
     } else if (message.status() != 0) {
         m_state = NotRunning;
         emit error(int(message.status()));
+        runEnded();
     } else {
         m_state = Running;
         emit started();

@@ -3,10 +3,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 // Client-side handle of one program that the privileged service runs: turns a program
 // path with arguments into a "start:" command and follows the service's status lines for
-// its tag (the base name of the program file).
+// its tag (the base name of the program file). A tool (the base class itself) runs one
+// command at a time: a command given while the previous run has not ended waits for that
+// end, so that the service never runs two of its commands at once and their effects
+// apply in the order given (an "enable" is never overtaken by the "disable" after it).
 class ServiceProcess : public QObject
 {
     Q_OBJECT
@@ -42,7 +46,17 @@ signals:
     void error(int error);
     void finished(int state);
 
+protected:
+    // Tunnel programs run for long and are stopped by further commands: no queue.
+    void setOneRunAtATime(bool set) { m_oneRunAtATime = set; }
+
 private:
+    void runEnded();
+
     QString m_tagName;
     State m_state;
+    bool m_oneRunAtATime = true;
+    QStringList m_queued;
+    // Should the service never report the end of a run, the queue moves on after this.
+    QTimer m_runLimit;
 };

@@ -1,6 +1,9 @@
 #include "service/VpnProcess.h"
 
-VpnProcess::VpnProcess(const QString &tagName, QObject *parent) : ServiceProcess(tagName, parent) {}
+VpnProcess::VpnProcess(const QString &tagName, QObject *parent) : ServiceProcess(tagName, parent)
+{
+    setOneRunAtATime(false);
+}
 
 void VpnProcess::kill()
 {

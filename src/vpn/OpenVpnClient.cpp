@@ -308,8 +308,8 @@ bool OpenVpnClient::stop()
     stopTransitionLineTimer();
     m_stopRequested = true;
     const ServiceProcess::State state = m_vpnProcess.state();
-    if ((state == ServiceProcess::Starting || state == ServiceProcess::Running) &&
-        vpnProcessIsRunning()) {
+    // The service reports the program's start and end: no process search is needed.
+    if (state == ServiceProcess::Starting || state == ServiceProcess::Running) {
         if (!sendTermSignal())
             killVpnProcess();
     }
@@ -324,7 +324,7 @@ bool OpenVpnClient::stop()
 
 void OpenVpnClient::openVpnStateSigTermHandlerTimerEvent()
 {
-    const bool running = vpnProcessIsRunning();
+    const bool running = m_vpnProcess.state() != ServiceProcess::NotRunning;
     qInfo().noquote().nospace()
         << objectName() << ": Timeout while waiting for notification from openvpn process..";
     qInfo().noquote().nospace() << objectName() << ": "

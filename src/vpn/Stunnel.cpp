@@ -18,15 +18,24 @@ const QString advancedOptions = QStringLiteral("foreground = yes");
 Stunnel::Stunnel(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("Stunnel"));
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
-    connect(&m_process, &QProcess::readyRead, this, &Stunnel::onReadyRead);
-    connect(&m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-            &Stunnel::onFinished);
 }
 
 Stunnel::~Stunnel()
 {
-    stop();
+    // The processes (children) are killed and collected by their own destructors.
+    m_launchPending = false;
+    for (QProcess *process : findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly))
+        process->disconnect(this);
+}
+
+QProcess *Stunnel::newProcess()
+{
+    auto *process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    connect(process, &QProcess::readyRead, this, &Stunnel::onReadyRead);
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &Stunnel::onFinished);
+    return process;
 }
 
 QString Stunnel::appFileName()
@@ -88,27 +97,48 @@ bool Stunnel::start(const QString &host)
     const bool written = writeConfigFile(host);
     if (written) {
         m_ready = false;
-        m_process.start(appFileNamePath(), {confFileNamePath()});
-        qInfo().noquote().nospace()
-            << objectName() << ": "
-            << QStringLiteral("Process started with args: '%1', '%2'")
-                   .arg(QFileInfo(appFileNamePath()).fileName(), confFileName());
+        m_launchPending = true;
+        if (m_ending == 0)
+            launch();
     }
     return written;
 }
 
+void Stunnel::launch()
+{
+    m_launchPending = false;
+    m_process = newProcess();
+    m_process->start(appFileNamePath(), {confFileNamePath()});
+    qInfo().noquote().nospace() << objectName() << ": "
+                                << QStringLiteral("Process started with args: '%1', '%2'")
+                                       .arg(QFileInfo(appFileNamePath()).fileName(),
+                                            confFileName());
+}
+
 void Stunnel::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
+    m_launchPending = false;
+    QProcess *process = m_process;
+    m_process = nullptr;
+    if (!process)
         return;
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
+        return;
+    }
     qInfo().noquote().nospace() << objectName() << ": Stop process";
-    m_process.close();
-    m_process.waitForFinished(30000);
+    ++m_ending;
+    process->kill(); // its end arrives through finished(), without waiting here
 }
 
 void Stunnel::onReadyRead()
 {
-    QByteArray data = m_process.readAll();
+    auto *process = qobject_cast<QProcess *>(sender());
+    if (!process)
+        return;
+    QByteArray data = process->readAll();
+    if (process != m_process)
+        return; // output of a stopped program
     const int zero = data.indexOf('\0');
     if (zero >= 0)
         data.truncate(zero);
@@ -122,6 +152,16 @@ void Stunnel::onReadyRead()
 
 void Stunnel::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
+    auto *process = qobject_cast<QProcess *>(sender());
+    if (process) {
+        process->disconnect(this);
+        process->deleteLater();
+        if (process == m_process) {
+            m_process = nullptr;
+        } else if (m_ending > 0 && --m_ending == 0 && m_launchPending) {
+            launch();
+        }
+    }
     qInfo().noquote().nospace() << objectName() << ": "
                                 << QStringLiteral(
                                        "Process finished with exit code '%1' and status '%2'")

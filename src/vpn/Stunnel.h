@@ -6,7 +6,8 @@
 
 // The local TLS tunnel of the Stealth protocol: writes stunnel's configuration from the
 // built-in template, runs stunnel as a child process of this user and reports when it
-// accepted the configuration.
+// accepted the configuration. Stopping never waits: the ended program is collected when
+// it is gone, and a start while it is still going waits for that.
 class Stunnel : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,12 @@ private slots:
     void onReadyRead();
 
 private:
-    QProcess m_process;
+    QProcess *newProcess();
+    void launch();
+
+    QProcess *m_process = nullptr;
+    // Stopped programs not yet gone; a start waits for them (they hold the local port).
+    int m_ending = 0;
+    bool m_launchPending = false;
     bool m_ready = false;
 };

@@ -187,8 +187,8 @@ bool WireGuardClient::stop()
     stopTransitionLineTimer();
     m_stopRequested = true;
     const ServiceProcess::State state = m_vpnProcess.state();
-    if ((state == ServiceProcess::Starting || state == ServiceProcess::Running) &&
-        vpnProcessIsRunning()) {
+    // The service reports the program's start and end: no process search is needed.
+    if (state == ServiceProcess::Starting || state == ServiceProcess::Running) {
         if (!sendTermSignal())
             killVpnProcess();
     }

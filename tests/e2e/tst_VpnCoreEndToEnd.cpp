@@ -18,7 +18,10 @@
 #include "vpn/WireGuardClient.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -35,6 +38,80 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The longest time the event loop went without serving a 5 ms heartbeat timer, per phase
+// (connect, disconnect, reconnection): what an animation on the GUI thread would feel.
+// The test's own blocking helpers (nft, ping, pgrep) pause it, so that only the product's
+// stalls count.
+class Heartbeat : public QObject
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setInterval(5);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { beat(); });
+    }
+    void start(const QString &phase)
+    {
+        m_phase = phase;
+        m_clock.start();
+        m_timer.start();
+    }
+    void stop()
+    {
+        beat();
+        m_timer.stop();
+        m_phase.clear();
+    }
+    // Test code that blocks on purpose: its time is not a stall of the product.
+    void pause() { m_paused = true; }
+    void resume()
+    {
+        m_paused = false;
+        if (m_clock.isValid())
+            m_clock.restart();
+    }
+    qint64 longest(const QString &phase) const { return m_longest.value(phase, -1); }
+    QMap<QString, qint64> all() const { return m_longest; }
+
+private:
+    void beat()
+    {
+        if (m_phase.isEmpty() || m_paused || !m_clock.isValid())
+            return;
+        const qint64 gap = m_clock.restart();
+        if (gap > 30) // names the stall in the log, after the lines of the work that made it
+            qInfo("event loop stalled %lld ms", gap);
+        if (gap > m_longest.value(m_phase, 0))
+            m_longest[m_phase] = gap;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    QString m_phase;
+    bool m_paused = false;
+    QMap<QString, qint64> m_longest;
+};
+
+Heartbeat *heartbeat = nullptr;
+
+struct HeartbeatPause
+{
+    HeartbeatPause()
+    {
+        if (heartbeat)
+            heartbeat->pause();
+    }
+    ~HeartbeatPause()
+    {
+        if (heartbeat)
+            heartbeat->resume();
+    }
+};
+
+// A generous guard only: the figures are reported, not timed assertions.
+const qint64 stallGuardMs = 500;
 
 // Puts a copy of a root-side tool where the client and the service expect it.
 bool installTool(const QString &name)
@@ -67,7 +144,11 @@ private:
     bool waitForState(ConnectionState::Id state, int timeoutMs);
     QList<int> states() const;
     bool killSwitchTablePresent();
-    QByteArray resolvConf() const { return readFile(m_lab->clientResolvConfPath()); }
+    QByteArray resolvConf() const
+    {
+        const HeartbeatPause pause;
+        return readFile(m_lab->clientResolvConfPath());
+    }
     bool reaches(const QString &address);
     void choose(NetworkProtocol::Value protocol, quint16 port);
     int clientOpenVpnProcesses();
@@ -203,6 +284,7 @@ bool TestVpnCoreEndToEnd::waitForState(ConnectionState::Id state, int timeoutMs)
 
 bool TestVpnCoreEndToEnd::killSwitchTablePresent()
 {
+    const HeartbeatPause pause;
     QString output;
     m_lab->runInClient({QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("tables")},
                        &output);
@@ -211,6 +293,7 @@ bool TestVpnCoreEndToEnd::killSwitchTablePresent()
 
 bool TestVpnCoreEndToEnd::reaches(const QString &address)
 {
+    const HeartbeatPause pause;
     return m_lab->runInClient({QStringLiteral("ping"), QStringLiteral("-c1"), QStringLiteral("-W1"),
                                address}) == 0;
 }
@@ -227,6 +310,7 @@ void TestVpnCoreEndToEnd::choose(NetworkProtocol::Value protocol, quint16 port)
 
 int TestVpnCoreEndToEnd::clientOpenVpnProcesses()
 {
+    const HeartbeatPause pause;
     QProcess pgrep;
     pgrep.start(QStringLiteral("pgrep"),
                 {QStringLiteral("--ns"), QString::number(m_service->processId()),
@@ -240,6 +324,7 @@ int TestVpnCoreEndToEnd::clientOpenVpnProcesses()
 
 bool TestVpnCoreEndToEnd::killClientOpenVpn()
 {
+    const HeartbeatPause pause;
     return QProcess::execute(QStringLiteral("pkill"),
                              {QStringLiteral("--ns"), QString::number(m_service->processId()),
                               QStringLiteral("--nslist"), QStringLiteral("net"),
@@ -268,6 +353,10 @@ void TestVpnCoreEndToEnd::connectAndDisconnect()
     m_core->setVpnServerIp(m_lab->serverIp(), QStringLiteral("Germany, Berlin"),
                            QStringLiteral("DE"));
     QVERIFY(!killSwitchTablePresent());
+    Heartbeat beat;
+    heartbeat = &beat;
+    auto forget = qScopeGuard([] { heartbeat = nullptr; });
+    beat.start(QStringLiteral("connect"));
     m_core->connectToVpn();
     QVERIFY2(waitForState(ConnectionState::Connected, 40000),
              qPrintable(ConnectionState::stateToString(m_core->connectionState())));
@@ -293,6 +382,7 @@ void TestVpnCoreEndToEnd::connectAndDisconnect()
     }
     // The public address and its country, from the backend's GeoIP answer.
     QTRY_VERIFY_WITH_TIMEOUT(!m_core->currentLocation().ip().isEmpty(), 5000);
+    beat.stop(); // connected, protected, located
     QCOMPARE(m_core->currentLocation().countryCode(), QStringLiteral("DE"));
     QCOMPARE(m_core->currentIpInfoText(), QStringLiteral("Your current IP"));
 
@@ -306,6 +396,7 @@ void TestVpnCoreEndToEnd::connectAndDisconnect()
                                  25000);
     }
 
+    beat.start(QStringLiteral("disconnect"));
     m_core->disconnectFromVpn();
     QVERIFY(waitForState(ConnectionState::Disconnected, 15000));
     QCOMPARE(m_states.mid(2),
@@ -313,7 +404,13 @@ void TestVpnCoreEndToEnd::connectAndDisconnect()
     QVERIFY(!m_core->vpnConnected());
     QTRY_VERIFY_WITH_TIMEOUT(!killSwitchTablePresent(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(resolvConf(), m_userResolvConf, 5000);
+    beat.stop();
     QVERIFY(reaches(m_lab->value(QStringLiteral("OUTSIDE_IP"))));
+
+    qInfo("longest event-loop stall: connect %lld ms, disconnect %lld ms",
+          beat.longest(QStringLiteral("connect")), beat.longest(QStringLiteral("disconnect")));
+    QVERIFY(beat.longest(QStringLiteral("connect")) < stallGuardMs);
+    QVERIFY(beat.longest(QStringLiteral("disconnect")) < stallGuardMs);
 }
 
 void TestVpnCoreEndToEnd::serverChangeWhileConnected()
@@ -416,8 +513,12 @@ void TestVpnCoreEndToEnd::crashesAndKillSwitch()
                  &blockOutput),
              0);
 
+    Heartbeat beat;
+    heartbeat = &beat;
+    auto forget = qScopeGuard([] { heartbeat = nullptr; });
     for (int crash = 1; crash <= 4; ++crash) {
         QTRY_VERIFY_WITH_TIMEOUT(clientOpenVpnProcesses() == 1, 10000);
+        beat.start(QStringLiteral("reconnection"));
         QVERIFY(killClientOpenVpn());
         QTRY_VERIFY_WITH_TIMEOUT(clientOpenVpnProcesses() == 0, 5000);
         // The kill switch holds all along.
@@ -430,6 +531,10 @@ void TestVpnCoreEndToEnd::crashesAndKillSwitch()
     }
     QTRY_COMPARE_WITH_TIMEOUT(killSwitchEvents.count(), 1, 5000);
     QTest::qWait(2500);
+    beat.stop();
+    qInfo("longest event-loop stall: reconnection %lld ms",
+          beat.longest(QStringLiteral("reconnection")));
+    QVERIFY(beat.longest(QStringLiteral("reconnection")) < stallGuardMs);
     QCOMPARE(clientOpenVpnProcesses(), 0); // no fifth attempt
     QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);
     QVERIFY(killSwitchTablePresent());

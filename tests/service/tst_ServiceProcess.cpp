@@ -26,6 +26,7 @@ private slots:
     void argumentsTravelAsWords();
     void startRefusedByService();
     void killAndStop();
+    void toolRunsOneAtATime();
 
 private:
     void startService(VpnServiceHarness &service);
@@ -214,6 +215,34 @@ void TestServiceProcess::killAndStop()
     process.kill();
     QVERIFY(!finished.wait(500));
     QCOMPARE(finished.count(), 2);
+    qunsetenv("VARNEL_SERVICE_PORT");
+}
+
+// An "enable" that takes longer than the "disable" given right after it must not be
+// overtaken: the tool's second command waits for the end of the first run.
+void TestServiceProcess::toolRunsOneAtATime()
+{
+    VpnServiceHarness service;
+    const QString trace = service.baseDir() + QStringLiteral("/trace");
+    QVERIFY(service.writeProgram(
+        QStringLiteral("killswitch"),
+        QStringLiteral("#!/bin/sh\necho \"begin $1\" >> '%1'\n[ \"$1\" = enable ] && sleep "
+                       "0.4\necho \"end $1\" >> '%1'\n")
+            .arg(trace)
+            .toUtf8()));
+    startService(service);
+    ServiceController controller(true);
+    ServiceProcess process(QStringLiteral("killswitch"));
+    QSignalSpy finished(&process, &ServiceProcess::finished);
+    process.start(QStringList{service.programPath("killswitch"), QStringLiteral("enable"),
+                              QStringLiteral("all"), QStringLiteral("10.0.0.1"), QString()});
+    process.start(QStringList{service.programPath("killswitch"), QStringLiteral("disable"),
+                              QStringLiteral("all")});
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
+    QFile file(trace);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("begin enable\nend enable\nbegin disable\nend disable\n"));
+    QCOMPARE(process.state(), ServiceProcess::NotRunning);
     qunsetenv("VARNEL_SERVICE_PORT");
 }
 
