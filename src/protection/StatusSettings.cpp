@@ -2,10 +2,6 @@
 
 #include "app/base/Env.h"
 
-#include <QEvent>
-#include <QRunnable>
-#include <QSettings>
-
 namespace {
 const QString kKillswitchKey = QStringLiteral("killswitchActivated");
 const QString kDnsKey = QStringLiteral("dnsActivated");
@@ -15,28 +11,7 @@ StatusSettings::StatusSettings(QObject *parent)
     : QuickSettings(QStringLiteral("%1-status").arg(Env::applicationName()), parent)
 {
     setObjectName(QStringLiteral("StatusSettings"));
-    m_writer.setObjectName(QStringLiteral("StatusSettingsWriter"));
-    m_writer.setMaxThreadCount(1); // one writer: changes reach the file in order
-    // Changes are synced by the writer thread, never by the GUI thread's deferred sync.
-    settings()->installEventFilter(this);
     read();
-}
-
-StatusSettings::~StatusSettings()
-{
-    waitForWritten();
-}
-
-bool StatusSettings::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == settings() && event->type() == QEvent::UpdateRequest)
-        return true;
-    return QuickSettings::eventFilter(watched, event);
-}
-
-void StatusSettings::waitForWritten()
-{
-    m_writer.waitForDone();
 }
 
 QString StatusSettings::groupName()
@@ -66,14 +41,7 @@ void StatusSettings::save()
     setValue(kKillswitchKey, m_killswitchActivated);
     setValue(kDnsKey, m_dnsActivated);
     settings()->endGroup();
-    // Settings objects of one file in one process share its content: syncing a second one
-    // in the writer thread writes this object's changes.
-    const QString application = QStringLiteral("%1-status").arg(Env::applicationName());
-    m_writer.start(QRunnable::create([application] {
-        QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"),
-                       application);
-        file.sync();
-    }));
+    sync();
 }
 
 void StatusSettings::read()

@@ -56,7 +56,6 @@ void tst_StatusSettings::unchangedValueDoesNotTouchFile()
     QVERIFY(!QFileInfo::exists(m_fileName) || settings.empty());
 
     settings.setKillswitchActivated(true);
-    settings.waitForWritten(); // the file is written off the GUI thread
     const QDateTime written = QFileInfo(m_fileName).lastModified();
     QTest::qWait(1100);
     settings.setKillswitchActivated(true);
