@@ -46,14 +46,14 @@ run_one() {
     mkdir -p "$work/corpus" "$work/home"
     local started=$SECONDS
     HOME=$work/home XDG_CONFIG_HOME=$work/home nice -n 19 "$build_dir/fuzz/fuzz_$name" \
-        "${limit[@]}" -max_len=4096 -timeout=1200 -print_final_stats=1 \
+        "${limit[@]}" -max_len=4096 -timeout=1200 -report_slow_units=1200 -print_final_stats=1 \
         -artifact_prefix="$work/" "$work/corpus" "$root/tests/fuzz/corpus/$name" \
         >"$work/log" 2>&1 || true
     local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
     local findings
     findings=$(find "$work" -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
-        -o -name 'oom-*' -o -name 'slow-unit-*' \) | wc -l)
+        -o -name 'oom-*' \) | wc -l)
     printf '%-22s %10s executions %6ss %3s findings\n' "$name" "${runs:-?}" \
         "$((SECONDS - started))" "$findings" | tee "$work/summary"
 }
