@@ -142,6 +142,12 @@ bool splitWords(const QByteArray &line, QList<QByteArray> *words, QString *reaso
                 *reason = QStringLiteral("empty word");
                 return false;
             }
+            // The copy writes the word in double quotes or none: a quote of the other kind
+            // inside would start a new quoted word there.
+            if (word.contains('"') || word.contains('\'')) {
+                *reason = QStringLiteral("quote inside a word");
+                return false;
+            }
         } else {
             const int start = i;
             while (i < n && !isBlank(line.at(i)))

@@ -430,6 +430,10 @@ void TestVpnServiceChecks::openVpnBlocksAndLines_data()
     QTest::newRow("open quote") << QByteArray("remote \"a b\n") << "line 1: no closing quote";
     QTest::newRow("quote inside a word")
         << QByteArray("remote a\"b\n") << "line 1: quote inside a word";
+    QTest::newRow("other quote inside a quoted word")
+        << QByteArray("remote \"198.51.100.7'\" 1194\n") << "line 1: quote inside a word";
+    QTest::newRow("quote inside single quotes")
+        << QByteArray("remote 'a\"' 'b\"'\n") << "line 1: quote inside a word";
     QTest::newRow("text after a quote")
         << QByteArray("remote \"a\"b\n") << "line 1: text right after a closing quote";
     QTest::newRow("empty quotes") << QByteArray("remote \"\"\n") << "line 1: empty word";
