@@ -360,6 +360,16 @@ void ServerListModel::expandCurrentItem(const QString &serverId, bool expand)
 
 void ServerListModel::expandAll()
 {
+    setAllExpanded(true);
+}
+
+void ServerListModel::collapseAll()
+{
+    setAllExpanded(false);
+}
+
+void ServerListModel::setAllExpanded(bool expand)
+{
     if (!expandableModel())
         return;
     // Headers come in top-level order, so each search starts where the last header was,
@@ -367,7 +377,7 @@ void ServerListModel::expandAll()
     QStringList changed;
     int hint = 0;
     for (const Server &header : m_rows.topLevelRows()) {
-        if (changeExpansion(header.id(), true, hint))
+        if (changeExpansion(header.id(), expand, hint))
             changed.append(header.id());
         hint = m_rows.findRowById(header.id(), hint) + 1;
     }
@@ -375,25 +385,7 @@ void ServerListModel::expandAll()
         return;
     notifyUpdateModelData();
     for (const QString &id : qAsConst(changed))
-        emit expandableStateChanged(id, true);
-}
-
-void ServerListModel::collapseAll()
-{
-    if (!expandableModel())
-        return;
-    QStringList changed;
-    int hint = 0;
-    for (const Server &header : m_rows.topLevelRows()) {
-        if (changeExpansion(header.id(), false, hint))
-            changed.append(header.id());
-        hint = m_rows.findRowById(header.id(), hint) + 1;
-    }
-    if (changed.isEmpty())
-        return;
-    notifyUpdateModelData();
-    for (const QString &id : qAsConst(changed))
-        emit expandableStateChanged(id, false);
+        emit expandableStateChanged(id, expand);
 }
 
 // ---- favourites and recent servers -------------------------------------------------------

@@ -111,6 +111,8 @@ private:
     void emitSignals();
     // Expands or collapses one header; false when nothing changed.
     bool changeExpansion(const QString &serverId, bool expand, int hint);
+    // Expands or collapses every group, with one change notice for all rows.
+    void setAllExpanded(bool expand);
     void insertServers(int row, const Servers &servers, const QVector<int> &indexes = {});
     // One change notice over every row: a view re-reads the rows it shows.
     void notifyUpdateModelData();
