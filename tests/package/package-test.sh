@@ -132,6 +132,12 @@ done
 expect "$appdir/libvarnelcore.so" file root:root 644
 expect "$appdir/$pkg.desktop" file root:root 644
 expect "$appdir/components.xml" file root:root 644
+for mode in lightmode darkmode; do
+    for picture in horizontal-logo menu-horizontal-logo background welcome threat-logo \
+        threat-background login about; do
+        expect "$appdir/theme/resources/icons/n/$mode/$picture.png" file root:root 644
+    done
+done
 expect "/usr/bin/$pkg" link
 [[ "$(readlink -f "/usr/bin/$pkg")" == "$appdir/$pkg" ]] || fail "/usr/bin/$pkg does not lead to $appdir/$pkg"
 expect "/etc/$pkg" dir root:root 755
