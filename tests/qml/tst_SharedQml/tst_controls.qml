@@ -215,6 +215,20 @@ Rectangle {
             verify(!dialog.visible)
         }
 
+        function test_render_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_render(data) {
+            testSupport.setDarkMode(data.dark)
+            aSwitch.checked = true
+            inputField.text = "10.0.0.1"
+            tab1.checked = true
+            button.forceActiveFocus(Qt.TabFocusReason)
+            wait(300)
+            verify(testSupport.saveItem(root, "controls-" + data.tag + ".png") !== "")
+            testSupport.setDarkMode(false)
+        }
+
         function test_navigationPageBack() {
             page.visible = true
             mouseClick(page, 30, 32)
