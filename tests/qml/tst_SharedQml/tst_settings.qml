@@ -267,9 +267,10 @@ Rectangle {
             compare(languageSettings.languageIndex, 1)
             verify(testSupport.setLanguage("fr"))
             compare(g.startMinimizedBox.currentIndex, 2)
-            compare(g.startMinimizedBox.comboBox.currentText, "Dans la barre des tâches")
+            tryCompare(g.startMinimizedBox.comboBox, "currentText", "Dans la barre des tâches")
             verify(testSupport.setLanguage("en"))
             compare(g.startMinimizedBox.currentIndex, 2)
+            tryCompare(g.startMinimizedBox.comboBox, "currentText", "In the taskbar")
         }
 
         function test_updateStoresCredentialsAndRequestsWireGuardData() {
