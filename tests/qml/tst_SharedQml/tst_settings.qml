@@ -30,6 +30,10 @@ Rectangle {
         name: "Settings"
         when: windowShown
 
+        function initTestCase() {
+            compare(testSupport.takeWarnings(), [])
+        }
+
         property var content: null
 
         function create(properties) {

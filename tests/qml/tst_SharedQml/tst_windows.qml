@@ -13,6 +13,10 @@ Item {
         name: "Windows"
         when: windowShown
 
+        function initTestCase() {
+            compare(testSupport.takeWarnings(), [])
+        }
+
         function init() {
             compare(testSupport.takeWarnings(), [])
             standIns.reset()
