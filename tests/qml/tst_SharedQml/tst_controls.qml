@@ -245,6 +245,21 @@ Rectangle {
             testSupport.setDarkMode(false)
         }
 
+        function test_textFieldContextMenu() {
+            textField.text = "alice"
+            textField.forceActiveFocus()
+            mouseClick(textField, 20, textField.height / 2, Qt.RightButton)
+            var menu = textField.contextMenu
+            tryCompare(menu, "opened", true)
+            compare(menu.count, 4)
+            verify(!menu.itemAt(0).enabled)      // Cut: nothing selected
+            verify(menu.itemAt(3).enabled)       // Select all
+            menu.actionAt(3).trigger()
+            tryCompare(menu, "visible", false)
+            compare(textField.selectedText, "alice")
+            textField.text = ""
+        }
+
         function test_navigationPageBack() {
             page.visible = true
             mouseClick(page, 30, 32)
