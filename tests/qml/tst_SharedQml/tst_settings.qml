@@ -350,6 +350,24 @@ Rectangle {
             verify(g.lastLocationSwitch.checked)
         }
 
+        function test_screenshotOpenList_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_screenshotOpenList(data) {
+            testSupport.setDarkMode(data.dark)
+            var item = create()
+            var box = item.generalColumn.startMinimizedBox.comboBox
+            box.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryCompare(box.popup, "opened", true)
+            keyClick(Qt.Key_Down)
+            wait(150)
+            verify(testSupport.saveItem(frame, "settings-open-list-" + data.tag + ".png") !== "")
+            keyClick(Qt.Key_Escape)
+            tryCompare(box.popup, "visible", false)
+            compare(box.currentIndex, 0)
+        }
+
         function test_screenshots_data() {
             return [
                 { tag: "slim-general-light", wide: false, tab: 0, dark: false, lang: "en" },
