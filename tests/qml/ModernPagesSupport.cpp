@@ -177,9 +177,26 @@ bool ModernPagesSupport::setLanguage(const QString &code)
 
 void ModernPagesSupport::loadDevelopmentServers()
 {
-    const Servers servers = Server::fromXmlData(
-        QString::fromUtf8(readFile(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"))));
-    m_models.at(0)->setServerList(servers.mid(0, 4));
+    struct Row
+    {
+        const char *ip, *country, *city;
+    };
+    const Row rows[] = {{"192.0.2.10", "DE", "Berlin"},        {"192.0.2.11", "DE", "Frankfurt"},
+                        {"192.0.2.20", "NL", "Amsterdam"},     {"198.51.100.30", "US", "New York"},
+                        {"198.51.100.31", "US", "Chicago"},    {"203.0.113.40", "JP", "Tokyo"},
+                        {"203.0.113.41", "JP", "Osaka"},       {"203.0.113.50", "FR", "Paris"},
+                        {"203.0.113.60", "CH", "Zurich"},      {"203.0.113.70", "SE", "Stockholm"}};
+    Servers servers;
+    for (const Row &row : rows) {
+        const QString ip = QString::fromLatin1(row.ip);
+        servers.append(Server(ip, QString::fromLatin1(row.country), QString::fromUtf8(row.city),
+                              QStringLiteral("%1.dev.varnel.example").arg(ip), ip, 100, 10.0f, 0));
+    }
+    servers = Server::sort(servers);
+    Servers recommended;
+    for (const char *ip : {"192.0.2.11", "192.0.2.20", "203.0.113.40", "198.51.100.30"})
+        recommended.append(Server::findServerByIp(servers, QString::fromLatin1(ip)));
+    m_models.at(0)->setServerList(recommended);
     m_models.at(1)->createServerList(servers, true);
     m_models.at(2)->createRecentServerList(servers);
 }

@@ -20,10 +20,19 @@ FocusScope {
     signal backRequested()
 
     function selectTab(index) {
+        var listHadFocus = currentList.activeFocus
         tabBar.currentIndex = index
+        if (listHadFocus)
+            focusList()
     }
     function focusSearch() {
         searchField.forceActiveFocus()
+    }
+    function focusList() {
+        if (currentList.visible)
+            currentList.forceActiveFocus()
+        else
+            page.forceActiveFocus()
     }
     function choose(listModel, serverId) {
         listModel.updateCurrentServer(serverId)
@@ -34,6 +43,11 @@ FocusScope {
     implicitWidth: 540
     implicitHeight: 812
 
+    Shortcut {
+        sequence: StandardKey.Find
+        enabled: page.visible && page.enabled
+        onActivated: page.focusSearch()
+    }
     Shortcut {
         sequence: "1"
         enabled: page.visible && page.enabled
@@ -133,7 +147,6 @@ FocusScope {
             font.pixelSize: 15
             maximumLength: 100
             selectByMouse: true
-            focus: true
             Accessible.name: qsTr("Search location")
             Keys.onDownPressed: page.currentList.forceActiveFocus()
             Keys.onEscapePressed: {
@@ -238,14 +251,18 @@ FocusScope {
             }
         }
 
-        Item {
+        // The lists hold the keyboard focus when the page is shown, so that 1, 2 and 3 choose
+        // the tab; Ctrl+F or a click goes to the search field.
+        FocusScope {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            focus: true
 
             ServerListView {
                 id: recommendedList
                 objectName: "recommendedList"
                 anchors.fill: parent
+                focus: visible
                 visible: tabBar.currentIndex === 0 && modelHasRows
                 shown: visible && page.visible
                 listModel: recomendedServersModel
@@ -257,6 +274,7 @@ FocusScope {
                 id: allList
                 objectName: "allList"
                 anchors.fill: parent
+                focus: visible
                 visible: tabBar.currentIndex === 1 && modelHasRows
                 shown: visible && page.visible
                 listModel: serverListModel
@@ -268,6 +286,7 @@ FocusScope {
                 id: recentList
                 objectName: "recentList"
                 anchors.fill: parent
+                focus: visible
                 visible: tabBar.currentIndex === 2 && modelHasRows
                 shown: visible && page.visible
                 listModel: recentServersModel

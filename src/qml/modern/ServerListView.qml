@@ -16,7 +16,7 @@ ListView {
     property int revision: 0
     // The model rows shown while a phrase is set, in order.
     property var shownRows: []
-    readonly property string simplePhrase: phrase.replace(/\s+/g, " ").trim()
+    readonly property string simplePhrase: simplified(phrase)
     readonly property bool filtered: simplePhrase !== ""
     readonly property bool modelHasRows: listModel ? listModel.isEmpty : false
 
@@ -27,6 +27,10 @@ ListView {
     property int filteredStamp: -1
 
     signal serverActivated(string serverId)
+
+    function simplified(text) {
+        return text.replace(/\s+/g, " ").trim()
+    }
 
     function applyPhrase() {
         if (!listModel || !shown)
@@ -41,7 +45,7 @@ ListView {
     function filterRows() {
         if (!listModel)
             return
-        var p = simplePhrase
+        var p = simplified(phrase)
         if (p === "") {
             shownRows = []
             filteredPhrase = ""
@@ -76,11 +80,11 @@ ListView {
 
     function rowsChanged() {
         rowsStamp += 1
-        if (filtered)
+        if (simplified(phrase) !== "")
             Qt.callLater(view.refreshRows)
     }
     function refreshRows() {
-        if (filtered && filteredStamp !== rowsStamp)
+        if (simplified(phrase) !== "" && filteredStamp !== rowsStamp)
             filterRows()
     }
 

@@ -32,11 +32,13 @@ Item {
 
     TestCase {
         id: test
-        name: "ModernPagesDialogs"
         when: windowShown
+        name: "ModernPagesDialogs"
 
         function initTestCase() {
             warningGuard.install()
+            root.Window.window.requestActivate()
+            tryCompare(root.Window.window, "active", true)
             testSupport.setLanguage("en")
         }
 

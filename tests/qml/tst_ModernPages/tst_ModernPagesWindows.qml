@@ -16,13 +16,15 @@ Item {
 
     TestCase {
         id: test
-        name: "ModernPagesWindows"
         when: windowShown
+        name: "ModernPagesWindows"
 
         property var window: null
 
         function initTestCase() {
             warningGuard.install()
+            root.Window.window.requestActivate()
+            tryCompare(root.Window.window, "active", true)
             testSupport.setLanguage("en")
         }
 

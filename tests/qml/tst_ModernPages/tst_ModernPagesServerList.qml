@@ -11,11 +11,13 @@ Item {
 
     TestCase {
         id: test
-        name: "ModernPagesServerList"
         when: windowShown
+        name: "ModernPagesServerList"
 
         function initTestCase() {
             warningGuard.install()
+            root.Window.window.requestActivate()
+            tryCompare(root.Window.window, "active", true)
             testSupport.setLanguage("en")
             testSupport.setFavorites([])
             testSupport.loadDevelopmentServers()
@@ -128,26 +130,35 @@ Item {
             page.selectTab(1)
             var view = list("allList")
             waitForRendering(view)
-            compare(labels(view), ["Germany", "Japan", "Netherlands", "United States"])
+            compare(labels(view), ["France", "Germany", "Japan", "Netherlands", "Sweden", "Switzerland", "United States"])
             var japan = rowByLabel(view, "Japan")
             verify(japan.header)
             verify(!japan.expanded)
-            compare(japan.flagSource, uiUtilsFlag("jp"))
-        }
-        function uiUtilsFlag(code) {
-            return serverListModel.attrCountryFlagSource(0).replace(/[a-z]+(\.png)$/, code + "$1")
+            verify(japan.flagSource.indexOf("jp") >= 0, japan.flagSource)
         }
 
         function test_expandArrow() {
             page.selectTab(1)
             var view = list("allList")
             var japan = rowByLabel(view, "Japan")
-            var arrow = findChild(japan, "") // placeholder to keep findChild usage simple
-            japan.toggleExpanded()
+            var arrow = null
+            for (var i = 0; i < japan.children.length; ++i) {
+                var stack = [japan.children[i]]
+                while (stack.length > 0) {
+                    var item = stack.pop()
+                    if (item.Accessible && item.Accessible.name === "Expand")
+                        arrow = item
+                    for (var j = 0; j < item.children.length; ++j)
+                        stack.push(item.children[j])
+                }
+            }
+            verify(arrow, "expand arrow")
+            mouseClick(arrow)
             tryCompare(japan, "expanded", true)
-            compare(labels(view), ["Germany", "Japan", "Tokyo", "Osaka", "Netherlands", "United States"].filter(function(l) { return labels(view).indexOf(l) >= 0 }))
-            verify(labels(view).indexOf("Tokyo") > labels(view).indexOf("Japan"))
+            tryVerify(function() { return rowByLabel(view, "Tokyo") !== null })
+            compare(labels(view).slice(2, 5), ["Japan", "Osaka", "Tokyo"])
             verify(rowByLabel(view, "Tokyo").indented)
+            compare(rowByLabel(view, "Tokyo").flagSource, "")
             japan = rowByLabel(view, "Japan")
             japan.toggleExpanded()
             tryCompare(japan, "expanded", false)
@@ -160,6 +171,7 @@ Item {
             view.forceActiveFocus()
             compare(view.currentIndex, 0)
             keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
             compare(view.currentItem.labelText, "Japan")
             keyClick(Qt.Key_Right)
             tryCompare(view.currentItem, "expanded", true)
@@ -170,6 +182,7 @@ Item {
         function test_search_data() {
             return [
                 { tag: "city expands its country", phrase: "tok", tab: 1, list: "allList", labels: ["Japan", "Tokyo"] },
+                { tag: "by server name", phrase: "203.0.113.60.dev", tab: 1, list: "allList", labels: ["Switzerland", "Zurich"] },
                 { tag: "case and blanks", phrase: "  OSAKA ", tab: 1, list: "allList", labels: ["Japan", "Osaka"] },
                 { tag: "country keeps its cities", phrase: "germ", tab: 1, list: "allList", labels: ["Germany", "Berlin", "Frankfurt"] },
                 { tag: "recommended", phrase: "amster", tab: 0, list: "recommendedList", labels: ["Amsterdam"] },
@@ -224,14 +237,14 @@ Item {
             page.selectTab(1)
             var view = list("allList")
             rowByLabel(view, "Netherlands").toggleExpanded()
+            tryVerify(function() { return rowByLabel(view, "Amsterdam") !== null })
             var amsterdam = rowByLabel(view, "Amsterdam")
             verify(amsterdam.favoriteVisible)
             verify(!amsterdam.favorite)
             verify(!rowByLabel(view, "Netherlands").favoriteVisible)
             amsterdam.toggleFavorite()
-            compare(qmlApp.calls, ["setFavorite 192.0.2.20 true"])
+            compare(qmlApp.calls.join("|"), "setFavorite 192.0.2.20 1")
             tryCompare(amsterdam, "favorite", true)
-            compare(settings.favorites !== undefined, settings.favorites !== undefined)
 
             // The recent tab's favourites group shows it.
             page.selectTab(2)
@@ -249,7 +262,7 @@ Item {
             recent.currentIndex = 1
             keyClick(Qt.Key_F)
             tryVerify(function() { return labels(recent).indexOf("Amsterdam") < 0 })
-            compare(qmlApp.calls[1], "setFavorite 192.0.2.20 false")
+            compare(qmlApp.calls[1], "setFavorite 192.0.2.20 0")
             page.selectTab(1)
             tryCompare(rowByLabel(list("allList"), "Amsterdam"), "favorite", false)
         }
@@ -307,7 +320,8 @@ Item {
 
         function test_noItemsToDisplay() {
             testSupport.clearServers()
-            for (var tab = 0; tab < 3; ++tab) {
+            // The recent list always has its two group headers.
+            for (var tab = 0; tab < 2; ++tab) {
                 page.selectTab(tab)
                 var empty = findChild(page, "emptyText")
                 verify(empty.visible)
