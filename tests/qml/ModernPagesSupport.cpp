@@ -15,7 +15,9 @@
 #include <QLocale>
 #include <QMutex>
 #include <QQmlEngine>
+#include <QTest>
 #include <QTranslator>
+#include <QWindow>
 
 namespace {
 
@@ -32,10 +34,21 @@ GuardState &guardState()
     return state;
 }
 
+// A warning of the QML engine or of QML code: it names a QML or script file, or comes in the
+// categories of console.warn(). The program's own warnings (a missing log file the
+// feedback collector skips, for example) are not the QML's business.
+bool qmlMessage(const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    return category == "qml" || category == "js" || message.contains(QLatin1String(".qml:")) ||
+           message.contains(QLatin1String(".js:")) || message.startsWith(QLatin1String("QML "));
+}
+
 void guardHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     GuardState &state = guardState();
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) &&
+        qmlMessage(context, message)) {
         QMutexLocker locker(&state.mutex);
         state.messages.append(message);
     }
@@ -317,4 +330,10 @@ QString ModernPagesSupport::screenshotDir() const
     const QString dir = QStringLiteral(VARNEL_BINARY_DIR "/screenshots");
     QDir().mkpath(dir);
     return dir;
+}
+
+void ModernPagesSupport::keyClick(QObject *window, int key, int modifiers)
+{
+    if (auto *target = qobject_cast<QWindow *>(window))
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 }
