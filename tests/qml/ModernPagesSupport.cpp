@@ -39,6 +39,10 @@ GuardState &guardState()
 // feedback collector skips, for example) are not the QML's business.
 bool qmlMessage(const QMessageLogContext &context, const QString &message)
 {
+    // Qt Quick Test's own TestCase sees its "when: windowShown" binding again each time the
+    // test window is exposed anew (another window of the test opened over it).
+    if (message.contains(QLatin1String("QML TestCase: Binding loop detected")))
+        return false;
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
     return category == "qml" || category == "js" || message.contains(QLatin1String(".qml:")) ||
            message.contains(QLatin1String(".js:")) || message.startsWith(QLatin1String("QML "));
@@ -327,7 +331,7 @@ void ModernPagesSupport::appendLogLines(int count)
 
 QString ModernPagesSupport::screenshotDir() const
 {
-    const QString dir = QStringLiteral(VARNEL_BINARY_DIR "/screenshots");
+    const QString dir = QStringLiteral(VARNEL_BINARY_DIR "/screenshots/modern-pages");
     QDir().mkpath(dir);
     return dir;
 }

@@ -34,7 +34,7 @@ Window {
     title: qsTr("Threat secured")
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     width: 380
-    height: 210
+    height: 168
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
