@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Giới thiệu</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Phiên bản</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Account</source>
+        <translation>Tài khoản</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Ngày tạo</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Đăng xuất</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsColumn</name>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP - OpenVPN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP - OpenVPN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtain DNS server address automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the following DNS server addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preffered DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threat protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>
@@ -37,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -44,10 +152,188 @@
     </message>
 </context>
 <context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Phản hồi</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send the message. Please try again later.</source>
+        <translation>Không thể gửi tin nhắn. Vui lòng thử lại sau.</translation>
+    </message>
+    <message>
+        <source>I would like to</source>
+        <translation>Tôi muốn</translation>
+    </message>
+    <message>
+        <source>Report a bug</source>
+        <translation>Báo lỗi</translation>
+    </message>
+    <message>
+        <source>Send a suggestion</source>
+        <translation>Gửi góp ý</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tiêu đề</translation>
+    </message>
+    <message>
+        <source>At least 3 characters</source>
+        <translation>Ít nhất 3 ký tự</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>Nhập địa chỉ email hợp lệ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Mô tả</translation>
+    </message>
+    <message>
+        <source>More than 10 characters</source>
+        <translation>Hơn 10 ký tự</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 trên %2 ký tự</translation>
+    </message>
+    <message>
+        <source>Attach logs</source>
+        <translation>Đính kèm nhật ký</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Gửi</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
         <translation>Tự động</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished">Tự động</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -69,10 +355,119 @@
     </message>
 </context>
 <context>
+    <name>KillSwitchDialog</name>
+    <message>
+        <source>Killswitch event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to Internet is blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Location</name>
     <message>
         <source>Not set</source>
         <translation>Chưa đặt</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Log</source>
+        <translation>Nhật ký</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Open the log folder</source>
+        <translation>Mở thư mục nhật ký</translation>
+    </message>
+    <message>
+        <source>Autoscroll</source>
+        <translation>Tự động cuộn</translation>
+    </message>
+</context>
+<context>
+    <name>NBusyIndicator</name>
+    <message>
+        <source>Please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NDialog</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NListItem</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NNavigationPage</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NTextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionNotificationWindow</name>
+    <message>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -133,6 +528,75 @@
     </message>
 </context>
 <context>
+    <name>ServerListPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Server list</source>
+        <translation>Danh sách máy chủ</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Tìm vị trí</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Xóa tìm kiếm</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Đề xuất</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tất cả</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Gần đây</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Không có mục nào để hiển thị</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Xóa khỏi mục yêu thích</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Thêm vào mục yêu thích</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Thu gọn</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Mở rộng</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsItem</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Cài đặt</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Settings</source>
@@ -160,10 +624,40 @@
     </message>
 </context>
 <context>
+    <name>ThreatWindow</name>
+    <message>
+        <source>Threat secured</source>
+        <translation>Đã chặn mối đe dọa</translation>
+    </message>
+    <message>
+        <source>We’ve safely aborted connection on</source>
+        <translation>Chúng tôi đã hủy an toàn kết nối tới</translation>
+    </message>
+    <message>
+        <source>because it was infected</source>
+        <translation>vì nó đã bị nhiễm độc</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
         <translation>Không thể khởi động máy chủ liên lạc!</translation>
+    </message>
+</context>
+<context>
+    <name>VpnConnectionHandler</name>
+    <message>
+        <source>VPN connection already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnection in progress...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
