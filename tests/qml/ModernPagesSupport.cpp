@@ -2,6 +2,7 @@
 
 #include "DevBackend.h"
 #include "app/LogListModel.h"
+#include "app/base/Env.h"
 #include "models/ServerListModel.h"
 #include "servers/Location.h"
 #include "settings/GeneralSettings.h"
@@ -189,6 +190,8 @@ bool ModernPagesSupport::setLanguage(const QString &code)
         QCoreApplication::installTranslator(m_translator);
     }
     m_engine->retranslate();
+    // As the program does: the models rename their group headers.
+    emit Env::instance()->languageChanged();
     return loaded;
 }
 

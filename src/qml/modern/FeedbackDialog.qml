@@ -132,6 +132,7 @@ NDialog {
                 width: parent.width
                 height: 140
                 clip: true
+                opacity: enabled ? 1 : nStyle.opacityDisabledState
                 TextArea {
                     id: descriptionArea
                     objectName: "descriptionArea"
@@ -157,7 +158,7 @@ NDialog {
                         radius: 10
                         color: nStyle.searchTextFieldBackgroundColor
                         border.width: descriptionArea.activeFocus || descriptionHint.shown ? 2 : 1
-                        border.color: descriptionHint.shown ? "#e5484d"
+                        border.color: descriptionHint.shown ? (nStyle.darkMode ? "#ff6b6b" : "#e5484d")
                                                             : descriptionArea.activeFocus ? nStyle.accentColor
                                                                                           : nStyle.borderColor
                     }
@@ -206,7 +207,7 @@ NDialog {
         width: parent.width
         visible: dialog.errorText !== ""
         text: dialog.errorText
-        color: "#e5484d"
+        color: nStyle.darkMode ? "#ff6b6b" : "#e5484d"
         wrapMode: Text.Wrap
     }
 
