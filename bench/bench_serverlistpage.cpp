@@ -6,8 +6,6 @@
 //   the window shows (frameSwapped). The phrase is typed and erased again character by
 //   character, many rounds; the first keystroke of a round (which expands every country
 //   of the collapsed list) is reported apart from the others. Goal: median at most 16 ms.
-//   The list finds the rows of the first screen before that frame and the rest in slices
-//   of a few milliseconds; the time until every row is found is reported too.
 // fling: a scripted fling of the expanded list (10,100 rows); frames are counted while the
 //   list moves, and a frame interval longer than 1.5 frames of 60 Hz counts the frames it
 //   dropped. Goal: no dropped frames.
@@ -121,10 +119,6 @@ void waitQuiet(FrameClock &clock)
     }
 }
 
-// Milliseconds from each keystroke until the list has found all its rows.
-std::vector<double> g_complete;
-QQuickItem *g_list = nullptr;
-
 // Milliseconds from a keystroke to the next frame, or -1 when no frame came.
 double keystroke(QQuickView &view, FrameClock &clock, int key, QChar text)
 {
@@ -136,10 +130,6 @@ double keystroke(QQuickView &view, FrameClock &clock, int key, QChar text)
     if (!BenchSupport::waitFor([&] { return clock.count() > before; }, 2000))
         return -1;
     const std::vector<double> frames = clock.framesSince(start);
-    if (g_list) {
-        BenchSupport::waitFor([] { return !g_list->property("searching").toBool(); }, 5000);
-        g_complete.push_back(clock.now() - start);
-    }
     return frames.empty() ? -1 : frames.front() - start;
 }
 
@@ -196,7 +186,6 @@ int main(int argc, char *argv[])
                 static_cast<long long>(firstFrame.elapsed()));
     QQuickItem *page = view.rootObject();
     QMetaObject::invokeMethod(page, "selectTab", Q_ARG(QVariant, 1));
-    g_list = page->findChild<QQuickItem *>("allList");
     QMetaObject::invokeMethod(page, "focusSearch");
     view.requestActivate();
     BenchSupport::waitFor([&] { return view.isActive(); }, 2000);
@@ -238,7 +227,6 @@ int main(int argc, char *argv[])
     printFigures("  typing, expanded list", typing);
     printFigures("  erasing, expanded list", erasing);
     printFigures("  every later key", later);
-    printFigures("  keystroke to every row found", g_complete);
     if (missing)
         std::printf("  keystrokes without a frame: %d\n", missing);
 
@@ -267,8 +255,7 @@ int main(int argc, char *argv[])
         }
         QTest::qWait(100);
     }
-    std::printf("fling of the expanded list (%d flings, %d rows)\n", flings,
-                int(all.rowCount()));
+    std::printf("fling of the expanded list (%d flings, %d rows)\n", flings, int(all.rowCount()));
     std::printf("  frames shown: %d, frames dropped: %d\n", totalFrames, droppedFrames);
     printFigures("  frame interval", intervals);
     return 0;

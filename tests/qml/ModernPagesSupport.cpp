@@ -121,8 +121,11 @@ void QmlAppStandIn::logout()
 void QmlAppStandIn::setAccount(const QString &userName, const QString &status,
                                const QString &updated, const QString &created)
 {
-    const QJsonObject data{{"id", 42},          {"username", userName}, {"status", status},
-                           {"updated", updated}, {"created", created}};
+    const QJsonObject data{{"id", 42},
+                           {"username", userName},
+                           {"status", status},
+                           {"updated", updated},
+                           {"created", created}};
     const WireGuardAccount record(QJsonDocument(QJsonObject{{"data", data}}).toJson());
     m_account = Account(record);
 }
@@ -201,11 +204,11 @@ void ModernPagesSupport::loadDevelopmentServers()
     {
         const char *ip, *country, *city;
     };
-    const Row rows[] = {{"192.0.2.10", "DE", "Berlin"},        {"192.0.2.11", "DE", "Frankfurt"},
-                        {"192.0.2.20", "NL", "Amsterdam"},     {"198.51.100.30", "US", "New York"},
-                        {"198.51.100.31", "US", "Chicago"},    {"203.0.113.40", "JP", "Tokyo"},
-                        {"203.0.113.41", "JP", "Osaka"},       {"203.0.113.50", "FR", "Paris"},
-                        {"203.0.113.60", "CH", "Zurich"},      {"203.0.113.70", "SE", "Stockholm"}};
+    const Row rows[] = {{"192.0.2.10", "DE", "Berlin"},     {"192.0.2.11", "DE", "Frankfurt"},
+                        {"192.0.2.20", "NL", "Amsterdam"},  {"198.51.100.30", "US", "New York"},
+                        {"198.51.100.31", "US", "Chicago"}, {"203.0.113.40", "JP", "Tokyo"},
+                        {"203.0.113.41", "JP", "Osaka"},    {"203.0.113.50", "FR", "Paris"},
+                        {"203.0.113.60", "CH", "Zurich"},   {"203.0.113.70", "SE", "Stockholm"}};
     Servers servers;
     for (const Row &row : rows) {
         const QString ip = QString::fromLatin1(row.ip);
@@ -274,7 +277,8 @@ bool ModernPagesSupport::startBackend()
     if (m_backend)
         return m_backendError.isEmpty();
     m_backend = new DevBackend;
-    const QByteArray feed = readFile(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"));
+    const QByteArray feed =
+        readFile(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"));
     QString reason;
     if (!m_backend->start(feed, &reason))
         m_backendError = reason.isEmpty() ? QStringLiteral("backend did not start") : reason;
@@ -313,7 +317,11 @@ QVariantList ModernPagesSupport::feedbackRequests() const
 QString ModernPagesSupport::settingsLogWindowPosition() const
 {
     const QRect rect = GeneralSettings::instance()->logWindowPosition();
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 void ModernPagesSupport::setLogWindowPosition(const QRect &rect)
