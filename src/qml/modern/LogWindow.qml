@@ -84,7 +84,7 @@ Window {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            width: 180
+            width: 300
             text: qsTr("Autoscroll")
             checked: true
             onCheckedChanged: if (checked) logView.positionViewAtEnd()
