@@ -15,6 +15,9 @@ Item {
     function main() {
         fixture.loadServers()
         window.currentPage = "main"
+        // The models announce a server once per process; every picture shows the first
+        // recommended one.
+        window.vpnPage.onServerChosen(recomendedServersModel, recomendedServersModel.serverIp)
     }
 
     function after(ms, action) {

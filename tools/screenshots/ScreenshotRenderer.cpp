@@ -295,7 +295,9 @@ QString ScreenshotRenderer::renderScene(const Page &page, const QString &width,
             }
         } else {
             qWarning().noquote() << objectName() + QLatin1String(": Scene not ready in time:")
-                                 << page.name << width << mode;
+                                 << page.name << width << mode << "ready:"
+                                 << (driver ? driver->property("ready").toBool() : false)
+                                 << "window:" << (window ? window->isExposed() : false);
         }
         delete driver;
         if (auto *rootWindow = qobject_cast<QQuickWindow *>(root.data()))
@@ -333,7 +335,7 @@ bool ScreenshotRenderer::waitUntil(QQuickWindow *window, const std::function<boo
         if (held && (!window || frames >= 2))
             break;
         if (window)
-            window->requestUpdate();
+            window->update();
         loop.exec();
     }
     if (counter)

@@ -3,14 +3,14 @@
 // directly, and a record of the calls it received. No tunnel, no privileged service.
 #pragma once
 
+#include "core/VpnConnectionInfo.h"
 #include "core/records/ConnectionState.h"
+#include "servers/Location.h"
 
 #include <QObject>
 #include <QStringList>
 
-class Location;
 class StandInConnectionInfo;
-class VpnConnectionInfo;
 
 class StandInVpnCore : public QObject
 {

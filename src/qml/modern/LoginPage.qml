@@ -223,7 +223,7 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("No account?")
-                    color: nStyle.greyLabelColor
+                    color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
                     font.pixelSize: 14
                 }
                 LinkText {

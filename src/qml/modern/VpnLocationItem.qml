@@ -20,8 +20,8 @@ AbstractButton {
 
     background: Rectangle {
         radius: 14
-        color: item.hovered ? Qt.darker(nStyle.gray01Color, nStyle.darkMode ? 0.85 : 1.03)
-                            : nStyle.gray01Color
+        color: nStyle.darkMode ? Qt.rgba(1, 1, 1, item.hovered ? 0.1 : 0.06)
+                               : (item.hovered ? Qt.darker(nStyle.gray01Color, 1.03) : nStyle.gray01Color)
         border.width: item.visualFocus ? 2 : 1
         border.color: item.visualFocus ? nStyle.accentColor : nStyle.borderColor
     }
@@ -55,7 +55,7 @@ AbstractButton {
             Text {
                 width: parent.width
                 text: qsTr("Location")
-                color: nStyle.greyLabelColor
+                color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
                 font.pixelSize: 12
                 font.weight: Font.Medium
                 elide: Text.ElideRight

@@ -91,7 +91,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Connection time")
-                color: nStyle.greyLabelColor
+                color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 elide: Text.ElideRight
@@ -105,7 +105,6 @@ Rectangle {
                 color: nStyle.primaryBlackColor
                 font.pixelSize: 34
                 font.weight: Font.DemiBold
-                font.features: { "tnum": 1 }
             }
         }
 
@@ -176,7 +175,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: page.stateText(page.connectionState)
             color: page.connectionState === ConnectionState.Connected ? nStyle.accentColor
-                                                                        : nStyle.greyLabelColor
+                                                                        : (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
             font.pixelSize: 15
             font.weight: Font.Medium
             elide: Text.ElideRight

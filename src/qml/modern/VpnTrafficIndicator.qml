@@ -11,7 +11,7 @@ Rectangle {
 
     implicitHeight: 74
     radius: 14
-    color: nStyle.gray01Color
+    color: nStyle.darkMode ? Qt.rgba(1, 1, 1, 0.06) : nStyle.gray01Color
     border.width: 1
     border.color: nStyle.borderColor
     Accessible.role: Accessible.StaticText
@@ -42,7 +42,7 @@ Rectangle {
         Text {
             width: parent.width
             text: indicator.title
-            color: nStyle.greyLabelColor
+            color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
             font.pixelSize: nStyle.vpnConnectionDuLabelTitleFontSize
             font.weight: Font.Medium
             elide: Text.ElideRight
@@ -56,13 +56,12 @@ Rectangle {
                 color: nStyle.primaryBlackColor
                 font.pixelSize: nStyle.vpnConnectionDuLabelValueFontSize + 4
                 font.weight: Font.DemiBold
-                font.features: { "tnum": 1 }
             }
             Text {
                 anchors.baseline: valueText.baseline
                 width: parent.width - valueText.width - parent.spacing
                 text: indicator.unit
-                color: nStyle.greyLabelColor
+                color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
                 font.pixelSize: nStyle.vpnConnectionDuLabelValueFontSize - 2
                 font.weight: Font.Medium
                 elide: Text.ElideRight
