@@ -487,6 +487,8 @@ void Application::onRequestServerListFinished(const Servers &servers)
                            &NetworkApi::requestServerList);
         return;
     }
+    qInfo().noquote().nospace() << objectName() << ": "
+                                << QStringLiteral("Server list: %1 servers").arg(servers.size());
     m_classicViewModels.allServerModel()->createServerList(servers);
     m_classicViewModels.recentServersModel()->createRecentServerList(servers);
     m_multiPing->sendRequest(Server::serverList(servers));
@@ -494,10 +496,12 @@ void Application::onRequestServerListFinished(const Servers &servers)
 
 void Application::onLastPingRequestFinished(const QStringList &data)
 {
-    ServerListModel *recommended = m_classicViewModels.recomendedServersModel();
-    recommended->setServerList(
+    const Servers servers =
         recommendedServers(data, m_classicViewModels.allServerModel()->sourceServerList(),
-                           ServerListModel::maxAllowedItems(ServerListModel::Recommended)));
+                           ServerListModel::maxAllowedItems(ServerListModel::Recommended));
+    qInfo().noquote().nospace() << objectName() << ": "
+                                << QStringLiteral("Recommended servers: %1").arg(servers.size());
+    m_classicViewModels.recomendedServersModel()->setServerList(servers);
 }
 
 void Application::onConnectDisconnectActionClicked()
