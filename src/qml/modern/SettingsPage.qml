@@ -2,6 +2,7 @@
 // shared settings content. Going back saves the settings.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../shared"
 
 Rectangle {
     id: page
@@ -14,16 +15,14 @@ Rectangle {
 
     color: nStyle.generalBackgroundColor
 
+    readonly property alias settingsItem: content
+
     function saveData() {
-        if (content.item && content.item.saveData)
-            content.item.saveData()
-        else
-            settings.saveGeneralSettings()
+        content.saveData()
     }
 
     function selectTab(index) {
-        if (content.item && content.item.selectTab)
-            content.item.selectTab(index)
+        content.currentTab = index
     }
 
     function goBack() {
@@ -79,16 +78,14 @@ Rectangle {
         }
     }
 
-    Loader {
+    SettingsItem {
         id: content
         objectName: "settingsContent"
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        active: page.visible
-        source: "qrc:/qml/modern/SettingsContent.qml"
+        wide: page.wide
+        margin: 16
     }
 }

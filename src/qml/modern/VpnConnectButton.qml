@@ -64,7 +64,7 @@ AbstractButton {
             height: width
             radius: width / 2
             color: button.color1
-            opacity: button.connected ? 0.35 : 0.55
+            opacity: button.connected || nStyle.darkMode ? 0.35 : 0.55
             Behavior on color { ColorAnimation { duration: 300 } }
         }
         Rectangle {

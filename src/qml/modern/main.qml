@@ -6,6 +6,8 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
 import ConnectionState 1.0
+import "../shared"
+import "../shared/Utils.js" as Utils
 
 ApplicationWindow {
     id: appWindow
@@ -59,7 +61,10 @@ ApplicationWindow {
         font.pixelSize: 14
     }
 
-    Component.onCompleted: applyWidth(false)
+    Component.onCompleted: {
+        Utils.setMainWindow(appWindow)
+        applyWidth(false)
+    }
 
     onWideModeChanged: {
         if (settingsOpen)
@@ -69,13 +74,7 @@ ApplicationWindow {
         applyWidth(true)
     }
 
-    onClosing: {
-        if (sysInfo.desktopSessionUbuntu()) {
-            close.accepted = false
-            appWindow.showMinimized()
-        }
-        qmlApp.scheduleMinimizedMessage()
-    }
+    onClosing: Utils.onClosingHandler(appWindow, close)
 
     // Width of the current mode; minimum and maximum follow it. Re-centres on demand.
     function applyWidth(recentre) {
@@ -90,20 +89,13 @@ ApplicationWindow {
     }
 
     function centreOnScreen() {
-        var screen = appWindow.screen
-        if (!screen)
-            return
-        x = screen.virtualX + (screen.width - width) / 2
-        y = screen.virtualY + (screen.height - height) / 2
+        Utils.centerApplicationWindow(appWindow)
     }
 
     // ---- Functions the application object calls ----
 
     function raiseMainWindow() {
-        appWindow.visible = true
-        appWindow.raise()
-        appWindow.requestActivate()
-        appWindow.showNormal()
+        Utils.raiseApplicationWindow(appWindow)
     }
 
     function saveUnsavedData() {
@@ -161,36 +153,16 @@ ApplicationWindow {
 
     // ---- Dialogs (created on first use, then reused) ----
 
-    function createObject(file, object) {
-        if (object)
-            return object
-        var component = Qt.createComponent(file)
-        var created = component.status === Component.Ready ? component.createObject(appWindow) : null
-        if (!created)
-            logger.qmlLog(objectName, "Cannot create object '" + file + "'")
-        return created
-    }
-
-    function showObject(object) {
-        if (!object)
-            return
-        if (typeof object.show === "function")
-            object.show()
-        else
-            object.visible = true
+    function showObject(file, object) {
+        return Utils.createAndShowObject(file, object, true)
     }
 
     function hideObject(object) {
-        if (!object)
-            return
-        if (typeof object.hide === "function")
-            object.hide()
-        else
-            object.visible = false
+        Utils.hideObject(object, true)
     }
 
     function objectIsVisible(object) {
-        return object ? object.visible === true : false
+        return Utils.objectIsVisible(object)
     }
 
     function dialogs() {
@@ -205,28 +177,26 @@ ApplicationWindow {
     }
 
     function openAbout() {
-        aboutDialog = createObject("qrc:/qml/modern/AboutDialog.qml", aboutDialog)
-        showObject(aboutDialog)
+        aboutDialog = showObject("qrc:/qml/modern/AboutDialog.qml", aboutDialog)
     }
 
     function openAccount() {
-        accountDialog = createObject("qrc:/qml/modern/AccountDialog.qml", accountDialog)
-        showObject(accountDialog)
+        accountDialog = showObject("qrc:/qml/modern/AccountDialog.qml", accountDialog)
     }
 
     function openFeedback() {
-        feedbackDialog = createObject("qrc:/qml/modern/FeedbackDialog.qml", feedbackDialog)
-        showObject(feedbackDialog)
+        feedbackDialog = showObject("qrc:/qml/modern/FeedbackDialog.qml", feedbackDialog)
     }
 
     function openLogWindow() {
-        logWindow = createObject("qrc:/qml/modern/LogWindow.qml", logWindow)
-        showObject(logWindow)
+        logWindow = Utils.createObject("qrc:/qml/modern/LogWindow.qml", logWindow)
+        if (logWindow)
+            Utils.raiseApplicationWindow(logWindow)
     }
 
     function showThreat(domain) {
-        threatWindow = createObject("qrc:/qml/modern/ThreatWindow.qml", threatWindow)
-        if (threatWindow && typeof threatWindow.showThreat === "function")
+        threatWindow = Utils.createObject("qrc:/qml/modern/ThreatWindow.qml", threatWindow)
+        if (threatWindow)
             threatWindow.showThreat(domain)
     }
 
@@ -260,22 +230,9 @@ ApplicationWindow {
     }
 
     // The connect button's handler.
-    QtObject {
+    VpnConnectionHandler {
         id: connectionHandler
-        function buttonPress() {
-            if (qmlApp.vpnConnectionAlreadyExists())
-                return
-            switch (vpnCore.connectionState) {
-            case ConnectionState.Disconnected:
-                vpnCore.connectToVpn()
-                break
-            case ConnectionState.Preparing:
-            case ConnectionState.Connecting:
-            case ConnectionState.Connected:
-                vpnCore.disconnectFromVpn()
-                break
-            }
-        }
+        toolTipParent: vpnPage.connectButton
     }
 
     // ---- Keyboard ----
@@ -397,7 +354,18 @@ ApplicationWindow {
                     Loader {
                         id: serverListLoader
                         anchors.fill: parent
-                        active: false
+                        // Created on first use, then kept.
+                        active: serverListHost.shown || status === Loader.Ready
+                        source: "qrc:/qml/modern/ServerListPage.qml"
+                        onLoaded: item.selectTab(serverListHost.currentTab)
+                    }
+                    Connections {
+                        target: serverListLoader.item
+                        function onServerSelected(serverId) {
+                            if (!appWindow.wideMode)
+                                appWindow.closeServerList()
+                        }
+                        function onBackRequested() { appWindow.closeServerList() }
                     }
                 }
 
