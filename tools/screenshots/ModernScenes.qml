@@ -53,6 +53,14 @@ Item {
         }
     }
 
+    function prepareWindow(name) {
+        if (name === "critical")
+            window.setMessage(qsTr("Installation is not valid!"))
+        else if (name === "new-version")
+            window.setVersion("2.5.0")
+        settle()
+    }
+
     function settle() { after(600, function () { driver.ready = true }) }
 
     function connectedState() {
@@ -66,6 +74,11 @@ Item {
         scene = name
         fixture.resetSettings()
         window.visible = true
+        if (window.splashDuration === undefined) {
+            // A window of its own (critical message, new version).
+            prepareWindow(name)
+            return
+        }
         fixture.vpnCore.setCurrentLocation("203.0.113.77", "FR", qsTr("Your current IP"))
         switch (name) {
         case "splash":
@@ -110,8 +123,66 @@ Item {
         case "settings-advanced":
             main()
             window.openSettings()
-            after(300, function () {
-                window.settingsPage.selectTab(1)
+            window.settingsPage.selectTab(1)
+            break
+        case "servers-recommended":
+        case "servers-all":
+        case "servers-recent":
+            main()
+            var tab = ["servers-recommended", "servers-all", "servers-recent"].indexOf(name)
+            var phrase = ["a", "er", "a"][tab]
+            if (tab === 2) {
+                // A favourite and a recent server to show in the groups.
+                qmlApp.setFavorite(serverListModel.serverIp, true)
+            }
+            window.openServerList()
+            when(function () { return window.serverListHost.page !== null }, function () {
+                var page = window.serverListHost.page
+                page.selectTab(tab)
+                page.searchPhrase = phrase
+                settle()
+            })
+            return
+        case "about":
+        case "account":
+        case "feedback-errors":
+            main()
+            if (name === "about")
+                window.openAbout()
+            else if (name === "account")
+                window.openAccount()
+            else {
+                window.openFeedback()
+                var dialog = window.feedbackDialog
+                dialog.titleText = "VP"
+                dialog.email = "someone@example"
+                dialog.description = "Drops"
+            }
+            after(900, function () { driver.ready = true })
+            return
+        case "threat":
+            main()
+            window.showThreat("malware-download.example.net")
+            when(function () { return window.threatWindow && window.threatWindow.visible
+                                      && !window.threatWindow.sliding }, function () {
+                driver.grabTarget = window.threatWindow
+                settle()
+            })
+            return
+        case "log":
+            main()
+            fixture.addLogLines([
+                "2026-12-14 10:00:01\tinfo\tApplication: Varnel VPN version '2.4.0'",
+                "2026-12-14 10:00:01\tinfo\tApplication: Started on Debian GNU/Linux 12, x86_64",
+                "2026-12-14 10:00:02\twarning\tServiceController: Can't connect, next attempt in 3000 ms",
+                "2026-12-14 10:00:05\tinfo\tServiceController: Connected",
+                "2026-12-14 10:00:06\tinfo\tNetworkApi: Server list received: 20 servers",
+                "2026-12-14 10:00:09\tinfo\tVpnCore: State 'Connecting'",
+                "2026-12-14 10:00:10\tinfo\tVpnCore: State 'Connected'",
+                "2026-12-14 10:00:11\tcritical\tDnsController: Can't switch the system DNS"])
+            window.openLogWindow()
+            when(function () { return window.logWindow && window.logWindow.visible }, function () {
+                driver.grabTarget = window.logWindow
                 settle()
             })
             return

@@ -1,21 +1,23 @@
 // The settings page of the modern look: the title "Settings" with a back button over the
-// shared settings content. Going back saves the settings.
+// shared settings content. In the wide layout the two columns move into the two panels
+// (General on the left under the title, Advanced on the right). Going back saves the
+// settings.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../shared"
 
-Rectangle {
+Item {
     id: page
 
-    // Wide layout: the two columns side by side.
+    // Wide layout: two panels, the right one `rightPanelWidth` wide, `gap` apart.
     property bool wide: false
+    property int panelRadius: 0
+    property int rightPanelWidth: 540
+    property int gap: 16
     readonly property alias backButton: backButton
+    readonly property alias settingsItem: content
 
     signal backClicked()
-
-    color: nStyle.generalBackgroundColor
-
-    readonly property alias settingsItem: content
 
     function saveData() {
         content.saveData()
@@ -30,9 +32,57 @@ Rectangle {
         backClicked()
     }
 
+    function placeColumns() {
+        if (wide && visible)
+            content.moveColumnsTo(leftHolder, rightHolder)
+        else
+            content.restoreColumns()
+    }
+
+    onWideChanged: placeColumns()
+    onVisibleChanged: placeColumns()
+    Component.onCompleted: placeColumns()
+
+    Rectangle {
+        id: leftCard
+        width: page.wide ? page.width - page.rightPanelWidth - page.gap : page.width
+        height: page.height
+        radius: page.panelRadius
+        color: nStyle.generalBackgroundColor
+    }
+    Rectangle {
+        id: rightCard
+        visible: page.wide
+        x: page.width - width
+        width: page.rightPanelWidth
+        height: page.height
+        radius: page.panelRadius
+        color: nStyle.generalBackgroundColor
+
+        Text {
+            x: 16
+            width: parent.width - 32
+            height: header.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Advanced")
+            color: nStyle.primaryBlackColor
+            font.pixelSize: 24
+            font.weight: Font.Bold
+            elide: Text.ElideRight
+        }
+        Item {
+            id: rightHolder
+            anchors.fill: parent
+            anchors.topMargin: header.height
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.bottomMargin: 8
+        }
+    }
+
     Item {
         id: header
-        width: parent.width
+        width: leftCard.width
         height: 76
 
         AbstractButton {
@@ -78,6 +128,14 @@ Rectangle {
         }
     }
 
+    Item {
+        id: leftHolder
+        x: 16
+        y: header.height
+        width: leftCard.width - 32
+        height: page.height - header.height - 8
+    }
+
     SettingsItem {
         id: content
         objectName: "settingsContent"
@@ -85,6 +143,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        visible: !page.wide
         wide: page.wide
         margin: 16
     }

@@ -332,6 +332,7 @@ ApplicationWindow {
                     readonly property bool shown: appWindow.currentPage === "main" && !appWindow.settingsOpen
                                                   && (appWindow.wideMode || appWindow.serverListOpen)
                     property int currentTab: 0
+                    readonly property alias page: serverListLoader.item
                     function selectTab(index) {
                         currentTab = index
                         if (serverListLoader.item && serverListLoader.item.selectTab)
@@ -381,18 +382,13 @@ ApplicationWindow {
                         enabled: !appWindow.wideMode
                         NumberAnimation { id: settingsSlide; duration: 220; easing.type: Easing.OutCubic }
                     }
-                    layer.enabled: appWindow.wideMode
-                    layer.effect: OpacityMask {
-                        maskSource: Rectangle {
-                            width: settingsHost.width
-                            height: settingsHost.height
-                            radius: appWindow.panelRadius
-                        }
-                    }
                     SettingsPage {
                         id: settingsPage
                         anchors.fill: parent
                         wide: appWindow.wideMode
+                        panelRadius: appWindow.panelRadius
+                        rightPanelWidth: vpnPanel.width
+                        gap: appWindow.panelMargin
                         visible: appWindow.settingsOpen
                         onBackClicked: appWindow.closeSettings()
                     }
