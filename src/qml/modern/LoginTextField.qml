@@ -22,7 +22,6 @@ TextField {
     maximumLength: env.maxUserNameOrEmailLength > 0 ? env.maxUserNameOrEmailLength : 32767
     selectByMouse: true
     Accessible.name: placeholderText
-    Accessible.passwordEdit: password
 
     background: Rectangle {
         radius: 12

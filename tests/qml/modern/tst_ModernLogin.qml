@@ -55,7 +55,8 @@ ModernWindowTestCase {
         mouseClick(page.loginButton)
         verify(page.busy)
         tryVerify(function () { return !page.busy }, 15000)
-        compare(page.errorText, "Invalid username or password.")
+        // The server's text, as the API client passes it on (without the final full stop).
+        compare(page.errorText, "Invalid username or password")
         compare(page.userNameField.text, "demo")
         compare(page.passwordField.text, "wrong")
         compare(window.currentPage, "login")
