@@ -80,6 +80,7 @@ int main(int argc, char **argv)
     Setup setup;
     const int result =
         quick_test_main_with_setup(argc, argv, "ModernMain", VARNEL_TEST_DIR "/modern", &setup);
+    ModernFixture::stopBackend();
     if (result == 0 && setup.warnings.total > 0) {
         qCritical("QML warnings: %d", setup.warnings.total);
         return 1;

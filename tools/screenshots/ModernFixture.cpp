@@ -85,6 +85,12 @@ DevBackend *ModernFixture::backend()
     return g_backend;
 }
 
+void ModernFixture::stopBackend()
+{
+    delete g_backend;
+    g_backend = nullptr;
+}
+
 QString ModernFixture::backendDir() const
 {
     return g_backend ? g_backend->dir() : QString();

@@ -43,6 +43,8 @@ public:
     // Starts the development backend (once per process) and points the API client at it.
     static bool startBackend(QString *reason);
     static DevBackend *backend();
+    // Stops the development backend (call before the program ends).
+    static void stopBackend();
 
     // Settings of the variant: width, mode and language ("en" for none).
     void setVariant(bool wide, bool darkMode, const QString &language);

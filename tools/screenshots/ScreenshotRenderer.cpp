@@ -249,16 +249,14 @@ bool ScreenshotRenderer::waitUntilReady(QQuickWindow *window, QObject *root)
     return ready;
 }
 
-QString ScreenshotRenderer::renderScene(const Page &page, const QString &width,
-                                        const QString &mode)
+QString ScreenshotRenderer::renderScene(const Page &page, const QString &width, const QString &mode)
 {
     m_pageName = page.name;
     m_wide = width == QLatin1String("wide");
     m_darkMode = mode == QLatin1String("dark");
     emit variantChanged();
     if (!m_sceneRunner) {
-        qWarning().noquote() << objectName() + QLatin1String(": No scene runner for")
-                             << page.name;
+        qWarning().noquote() << objectName() + QLatin1String(": No scene runner for") << page.name;
         return QString();
     }
 
@@ -279,10 +277,11 @@ QString ScreenshotRenderer::renderScene(const Page &page, const QString &width,
         }
         QObject *driver = m_sceneRunner->startScene(&engine, root.data(), page);
         QQuickWindow *window = nullptr;
-        const bool ready = driver && waitUntil(qobject_cast<QQuickWindow *>(root.data()), [&] {
-            window = qvariant_cast<QQuickWindow *>(driver->property("grabTarget"));
-            return driver->property("ready").toBool() && window && window->isExposed();
-        });
+        const bool ready =
+            driver && waitUntil(qobject_cast<QQuickWindow *>(root.data()), [&] {
+                window = qvariant_cast<QQuickWindow *>(driver->property("grabTarget"));
+                return driver->property("ready").toBool() && window && window->isExposed();
+            });
         if (ready && waitUntil(window, [] { return true; })) {
             const QImage image = window->grabWindow();
             const QString suffix =

@@ -6,11 +6,11 @@
 
 StandInApplication::StandInApplication(ClassicViewModels *models, QObject *parent)
     : QObject(parent), m_models(models),
-      m_account(new Account(
-          WireGuardAccount(QByteArrayLiteral(
-              R"({"data":{"id":1001,"username":"demo","status":"Active",)"
-              R"("updated":"2026-06-01 12:00:00","created":"2026-01-01 10:00:00"}})")),
-          this))
+      m_account(
+          new Account(WireGuardAccount(QByteArrayLiteral(
+                          R"({"data":{"id":1001,"username":"demo","status":"Active",)"
+                          R"("updated":"2026-06-01 12:00:00","created":"2026-01-01 10:00:00"}})")),
+                      this))
 {
     setObjectName(QStringLiteral("StandInApplication"));
 }

@@ -5,12 +5,12 @@
 #include "ModernFixture.h"
 #include "ModernSceneRunner.h"
 #include "ScreenshotRenderer.h"
-#include "app/base/Logger.h"
 #include "app/base/InterfaceFonts.h"
+#include "app/base/Logger.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
-#include <QApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -52,7 +52,8 @@ int main(int argc, char *argv[])
     int failures = listOk ? 0 : 1;
     bool scenes = false;
     for (const ScreenshotRenderer::Page &page : pages)
-        scenes = scenes || (!page.scene.isEmpty() && (wanted.isEmpty() || wanted.contains(page.name)));
+        scenes =
+            scenes || (!page.scene.isEmpty() && (wanted.isEmpty() || wanted.contains(page.name)));
     QString reason;
     if (scenes && !ModernFixture::startBackend(&reason)) {
         err << "The development backend did not start: " << reason << Qt::endl;
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
         for (const QString &file : files)
             out << file << Qt::endl;
     }
+    ModernFixture::stopBackend();
     const QStringList warnings = renderer.warnings();
     for (const QString &warning : warnings)
         err << "warning: " << warning << Qt::endl;

@@ -7,6 +7,8 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: page
 
+    // Wide layout: the brand's welcome picture on the left half.
+    property bool wide: false
     property bool busy: false
     property string errorText
     readonly property alias userNameField: userNameField
@@ -84,8 +86,43 @@ Rectangle {
         font: errorLabel.font
     }
 
+    Rectangle {
+        id: brandPanel
+        visible: page.wide
+        width: page.wide ? page.width / 2 : 0
+        height: page.height
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#133054" }
+            GradientStop { position: 1.0; color: "#081c37" }
+        }
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 96
+            spacing: 28
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 420)
+                height: width * 3 / 4
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/resources/icons/n/darkmode/welcome.png"
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: sysInfo.appName()
+                color: "white"
+                font.pixelSize: 30
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+            }
+        }
+    }
+
     Flickable {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.left: brandPanel.right
         contentHeight: Math.max(height, form.implicitHeight + 64)
         boundsBehavior: Flickable.StopAtBounds
         clip: true

@@ -14,6 +14,7 @@ TextField {
     leftPadding: 48
     rightPadding: password ? 48 : 16
     echoMode: password && !revealed ? TextInput.Password : TextInput.Normal
+    passwordCharacter: "\u2022"
     color: nStyle.primaryBlackColor
     placeholderTextColor: nStyle.gray02Color
     selectionColor: nStyle.selectionColor

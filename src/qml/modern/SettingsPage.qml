@@ -49,6 +49,8 @@ Item {
         height: page.height
         radius: page.panelRadius
         color: nStyle.generalBackgroundColor
+        border.width: page.wide ? 1 : 0
+        border.color: nStyle.borderColor
     }
     Rectangle {
         id: rightCard
@@ -58,6 +60,8 @@ Item {
         height: page.height
         radius: page.panelRadius
         color: nStyle.generalBackgroundColor
+        border.width: 1
+        border.color: nStyle.borderColor
 
         Text {
             x: 16

@@ -298,6 +298,8 @@ ApplicationWindow {
                     height: pages.height - 2 * appWindow.panelMargin
                     radius: appWindow.panelRadius
                     color: nStyle.generalBackgroundColor
+                    border.width: appWindow.wideMode ? 1 : 0
+                    border.color: nStyle.borderColor
                     clip: true
                 }
 
@@ -323,6 +325,18 @@ ApplicationWindow {
                         onConnectClicked: connectionHandler.buttonPress()
                         onServerListRequested: appWindow.openServerList()
                     }
+                }
+                // The wide layout's panel outline.
+                Rectangle {
+                    x: vpnPanel.x
+                    y: vpnPanel.y
+                    width: vpnPanel.width
+                    height: vpnPanel.height
+                    visible: appWindow.wideMode
+                    radius: appWindow.panelRadius
+                    color: "transparent"
+                    border.width: 1
+                    border.color: nStyle.borderColor
                 }
 
                 // The server list: the left panel (wide) or a page over the VPN page (slim).
@@ -351,6 +365,8 @@ ApplicationWindow {
                         anchors.fill: parent
                         radius: appWindow.panelRadius
                         color: nStyle.generalBackgroundColor
+                        border.width: appWindow.wideMode ? 1 : 0
+                        border.color: nStyle.borderColor
                     }
                     Loader {
                         id: serverListLoader
@@ -432,6 +448,7 @@ ApplicationWindow {
         id: loginPage
         objectName: "loginPage"
         anchors.fill: parent
+        wide: appWindow.wideMode
         visible: appWindow.currentPage === "login"
         onLoginPassed: {
             appWindow.currentPage = "main"
