@@ -55,7 +55,7 @@ Item {
 
     function prepareWindow(name) {
         if (name === "critical")
-            window.setMessage(qsTr("Installation is not valid!"))
+            window.setMessage(qsTranslate("Application", "Installation is not valid!"))
         else if (name === "new-version")
             window.setVersion("2.5.0")
         settle()
@@ -67,7 +67,7 @@ Item {
         fixture.vpnCore.setConnectionState(ConnectionState.Connected)
         fixture.advanceClock(5076)
         fixture.setTraffic(1288490188, 257949696)
-        fixture.vpnCore.setCurrentLocation("192.0.2.10", "DE", qsTr("Your current IP"))
+        fixture.vpnCore.setCurrentLocation("192.0.2.10", "DE", qsTranslate("VpnCore", "Your current IP"))
     }
 
     function prepare(name) {
@@ -79,7 +79,7 @@ Item {
             prepareWindow(name)
             return
         }
-        fixture.vpnCore.setCurrentLocation("203.0.113.77", "FR", qsTr("Your current IP"))
+        fixture.vpnCore.setCurrentLocation("203.0.113.77", "FR", qsTranslate("VpnCore", "Your current IP"))
         switch (name) {
         case "splash":
             window.splashDuration = 3600000

@@ -131,10 +131,18 @@ ApplicationWindow {
             return
         serverListOpen = false
         settingsOpen = true
+        settingsPage.forceActiveFocus()
     }
 
     function closeSettings() {
         settingsOpen = false
+        mainArea.forceActiveFocus()
+    }
+
+    // The keyboard focus goes with the page shown (never stays in a hidden one).
+    onCurrentPageChanged: {
+        if (currentPage === "main")
+            mainArea.forceActiveFocus()
     }
 
     function openServerList() {
@@ -145,10 +153,15 @@ ApplicationWindow {
         settingsOpen = false
         if (!wideMode)
             serverListOpen = true
+        if (serverListHost.page)
+            serverListHost.page.focusList()
+        else
+            serverListHost.forceActiveFocus()
     }
 
     function closeServerList() {
         serverListOpen = false
+        mainArea.forceActiveFocus()
     }
 
     // ---- Dialogs (created on first use, then reused) ----
@@ -258,16 +271,7 @@ ApplicationWindow {
         sequence: "Ctrl+W"
         onActivated: modernUiSettings.wideMode = !modernUiSettings.wideMode
     }
-    Repeater {
-        model: 3
-        Item {
-            Shortcut {
-                sequence: String(index + 1)
-                enabled: serverListHost.shown
-                onActivated: serverListHost.selectTab(index)
-            }
-        }
-    }
+    // Keys 1 to 3 of the server list are the server list page's own.
 
     // ---- Pages ----
 
@@ -374,7 +378,11 @@ ApplicationWindow {
                         // Created on first use, then kept.
                         active: serverListHost.shown || status === Loader.Ready
                         source: "qrc:/qml/modern/ServerListPage.qml"
-                        onLoaded: item.selectTab(serverListHost.currentTab)
+                        onLoaded: {
+                            item.selectTab(serverListHost.currentTab)
+                            if (serverListHost.activeFocus)
+                                item.focusList()
+                        }
                     }
                     Connections {
                         target: serverListLoader.item

@@ -155,4 +155,67 @@ ModernWindowTestCase {
         window.close()
         compare(fixture.application.count("scheduleMinimizedMessage"), 1)
     }
+
+    function test_escapeClosesDialogFirst_data() {
+        return [
+            { tag: "account", open: "openAccount", dialog: "accountDialog" },
+            { tag: "feedback", open: "openFeedback", dialog: "feedbackDialog" }
+        ]
+    }
+
+    function test_escapeClosesDialogFirst(data) {
+        var window = createMainWindow()
+        modernUiSettings.menuInIconMode = false
+        window.openSettings()
+        window[data.open]()
+        var dialog = window[data.dialog]
+        verify(dialog)
+        tryVerify(function () { return dialog.visible })
+        window.requestActivate()
+        keyClick(Qt.Key_Escape)
+        tryVerify(function () { return !dialog.visible }, 2000)
+        // The page behind it and the menu stay.
+        verify(window.settingsOpen)
+        verify(!modernUiSettings.menuInIconMode)
+        // The dialog is created once and reused.
+        window[data.open]()
+        compare(window[data.dialog], dialog)
+        tryVerify(function () { return dialog.visible })
+    }
+
+    function test_shiftLOpensLogWindow() {
+        var window = createMainWindow()
+        keyClick(Qt.Key_L, Qt.ShiftModifier)
+        verify(window.logWindow)
+        tryVerify(function () { return window.logWindow.visible })
+        window.logWindow.close()
+    }
+
+    function test_shiftLTypesInTextFields() {
+        var window = createWindow()
+        tryCompare(window, "currentPage", "login")
+        window.requestActivate()
+        tryVerify(function () { return window.active })
+        var field = window.loginPage.userNameField
+        mouseClick(field)
+        keyClick(Qt.Key_L, Qt.ShiftModifier)
+        keyClick("1")
+        // (The test's key events carry the letter in lower case.)
+        compare(field.text.toUpperCase(), "L1")
+        verify(window.logWindow === null)
+    }
+
+    function test_digitsSelectServerListTabs() {
+        var window = createMainWindow()
+        window.openServerList()
+        tryVerify(function () { return window.serverListHost.page !== null })
+        var page = window.serverListHost.page
+        window.requestActivate()
+        keyClick("2")
+        compare(page.currentTab, 1)
+        keyClick("3")
+        compare(page.currentTab, 2)
+        keyClick("1")
+        compare(page.currentTab, 0)
+    }
 }
