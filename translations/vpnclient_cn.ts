@@ -2,22 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>Application</name>
+    <name>AboutDialog</name>
     <message>
-        <source>Installation is not valid!</source>
-        <translation>安装无效！</translation>
+        <source>About</source>
+        <translation>关于</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>找不到可用的网络接口！</translation>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>无法写入设置！请检查配置文件！</translation>
+        <source>Username</source>
+        <translation>用户名</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>将在后台继续运行</translation>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsColumn</name>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>快速、现代、安全的 VPN 通道</translation>
+    </message>
+    <message>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>通常能兼顾速度与安全，但可能无法在所有网络上使用</translation>
+    </message>
+    <message>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>更可能在各类网络上正常工作，但可能比 UDP 慢</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Obtain DNS server address automatically</source>
+        <translation>自动获取 DNS 服务器地址</translation>
+    </message>
+    <message>
+        <source>Use the following DNS server addresses</source>
+        <translation>使用下面的 DNS 服务器地址</translation>
+    </message>
+    <message>
+        <source>Preffered DNS server</source>
+        <translation>首选 DNS 服务器</translation>
+    </message>
+    <message>
+        <source>Alternate DNS server</source>
+        <translation>备用 DNS 服务器</translation>
+    </message>
+    <message>
+        <source>Threat protection</source>
+        <translation>威胁防护</translation>
     </message>
 </context>
 <context>
@@ -56,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>严重错误，程序即将退出（点击“显示日志”查看详情）。</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>显示日志</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -63,10 +152,188 @@
     </message>
 </context>
 <context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send the message. Please try again later.</source>
+        <translation>无法发送消息，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>I would like to</source>
+        <translation>我想要</translation>
+    </message>
+    <message>
+        <source>Report a bug</source>
+        <translation>报告错误</translation>
+    </message>
+    <message>
+        <source>Send a suggestion</source>
+        <translation>提出建议</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>At least 3 characters</source>
+        <translation>至少 3 个字符</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>请输入有效的电子邮件地址</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>More than 10 characters</source>
+        <translation>超过 10 个字符</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 / %2 个字符</translation>
+    </message>
+    <message>
+        <source>Attach logs</source>
+        <translation>附加日志</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
         <translation>自动</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>身份验证</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>账户 ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>%2 启动时运行 %1</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>启动 %1 时连接到上次使用的位置</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>VPN 连接断开或中断时自动重新连接</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>启动时最小化</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>在系统托盘中</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>在任务栏中</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>网络锁</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>启用网络锁（互联网断网保护）。仅适用于 OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>网络锁确保您的互联网流量经过 %1 的安全隧道，并在 %1 意外断开时阻止所有流量</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>允许访问本地网络设备，例如共享文件夹和打印机</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>自动更新应用程序</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>显示通知</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>缩放（需要重启）</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>滚动条</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>显示应用程序收集的日志</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>打开日志文件夹</translation>
     </message>
 </context>
 <context>
@@ -88,10 +355,44 @@
     </message>
 </context>
 <context>
+    <name>KillSwitchDialog</name>
+    <message>
+        <source>Killswitch event</source>
+        <translation>网络锁已触发</translation>
+    </message>
+    <message>
+        <source>Connection to Internet is blocked</source>
+        <translation>互联网连接已被阻止</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>Location</name>
     <message>
         <source>Not set</source>
         <translation>未设置</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Open the log folder</source>
+        <translation>打开日志文件夹</translation>
+    </message>
+    <message>
+        <source>Autoscroll</source>
+        <translation>自动滚动</translation>
     </message>
 </context>
 <context>
@@ -188,6 +489,82 @@
     </message>
 </context>
 <context>
+    <name>NBusyIndicator</name>
+    <message>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>NDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>NListItem</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>从收藏中移除</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>添加到收藏</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展开</translation>
+    </message>
+</context>
+<context>
+    <name>NNavigationPage</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>NTextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionNotificationWindow</name>
+    <message>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>发现新版本。
+是否更新到版本 %1？</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
     <name>OpenVpnClient</name>
     <message>
         <source>OpenVPN server is empty!</source>
@@ -245,6 +622,75 @@
     </message>
 </context>
 <context>
+    <name>ServerListPage</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Server list</source>
+        <translation>服务器列表</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>搜索位置</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推荐</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>没有可显示的项目</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>从收藏中移除</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>添加到收藏</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>折叠</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展开</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsItem</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Advanced</source>
@@ -287,6 +733,25 @@
     </message>
 </context>
 <context>
+    <name>ThreatWindow</name>
+    <message>
+        <source>Threat secured</source>
+        <translation>威胁已拦截</translation>
+    </message>
+    <message>
+        <source>We’ve safely aborted connection on</source>
+        <translation>我们已安全中止了与以下地址的连接</translation>
+    </message>
+    <message>
+        <source>because it was infected</source>
+        <translation>因为它已被感染</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -310,6 +775,17 @@
     <message>
         <source>Switch ON</source>
         <translation>开启</translation>
+    </message>
+</context>
+<context>
+    <name>VpnConnectionHandler</name>
+    <message>
+        <source>VPN connection already exists</source>
+        <translation>VPN 连接已存在</translation>
+    </message>
+    <message>
+        <source>Disconnection in progress...</source>
+        <translation>正在断开连接...</translation>
     </message>
 </context>
 <context>

@@ -2,22 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id">
 <context>
-    <name>Application</name>
+    <name>AboutDialog</name>
     <message>
-        <source>Installation is not valid!</source>
-        <translation>Instalasi tidak valid!</translation>
+        <source>About</source>
+        <translation>Tentang</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Tidak dapat menemukan antarmuka jaringan yang dapat digunakan!</translation>
+        <source>Version</source>
+        <translation>Versi</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Account</source>
+        <translation>Akun</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Pengaturan tidak dapat ditulis! Periksa berkas konfigurasi!</translation>
+        <source>Username</source>
+        <translation>Nama pengguna</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>akan tetap berjalan di latar belakang</translation>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Diperbarui</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Dibuat</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Keluar</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsColumn</name>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Saluran VPN yang cepat, modern, dan aman</translation>
+    </message>
+    <message>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Biasanya menawarkan perpaduan terbaik antara kecepatan dan keamanan, tetapi mungkin tidak berfungsi di semua jaringan</translation>
+    </message>
+    <message>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Lebih mungkin berfungsi di semua jenis jaringan, tetapi bisa lebih lambat daripada UDP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Dapatkan alamat server DNS secara otomatis</translation>
+    </message>
+    <message>
+        <source>Use the following DNS server addresses</source>
+        <translation>Gunakan alamat server DNS berikut</translation>
+    </message>
+    <message>
+        <source>Preffered DNS server</source>
+        <translation>Server DNS utama</translation>
+    </message>
+    <message>
+        <source>Alternate DNS server</source>
+        <translation>Server DNS alternatif</translation>
+    </message>
+    <message>
+        <source>Threat protection</source>
+        <translation>Perlindungan ancaman</translation>
     </message>
 </context>
 <context>
@@ -56,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Kesalahan kritis, program akan ditutup (klik &quot;Tampilkan log&quot; untuk melihat detailnya).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Tampilkan log</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -63,10 +152,188 @@
     </message>
 </context>
 <context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Masukan</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send the message. Please try again later.</source>
+        <translation>Pesan tidak dapat dikirim. Silakan coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>I would like to</source>
+        <translation>Saya ingin</translation>
+    </message>
+    <message>
+        <source>Report a bug</source>
+        <translation>Melaporkan bug</translation>
+    </message>
+    <message>
+        <source>Send a suggestion</source>
+        <translation>Mengirim saran</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Judul</translation>
+    </message>
+    <message>
+        <source>At least 3 characters</source>
+        <translation>Minimal 3 karakter</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>Masukkan alamat email yang valid</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Deskripsi</translation>
+    </message>
+    <message>
+        <source>More than 10 characters</source>
+        <translation>Lebih dari 10 karakter</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 dari %2 karakter</translation>
+    </message>
+    <message>
+        <source>Attach logs</source>
+        <translation>Lampirkan log</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Kirim</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
         <translation>Otomatis</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Autentikasi</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nama pengguna</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID akun</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata sandi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Diperbarui</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Memulai</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Jalankan %1 saat %2 dimulai</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Sambungkan ke lokasi terakhir saat %1 dijalankan</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Sambungkan ulang VPN jika terputus</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Mulai dalam keadaan diperkecil</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>Di baki sistem</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>Di bilah tugas</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Kill switch</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>Aktifkan kunci jaringan (kill switch Internet). Hanya tersedia untuk OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Kunci jaringan memastikan lalu lintas Internet Anda melewati terowongan aman %1 dan menghentikan semua lalu lintas jika %1 terputus secara tiba-tiba</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Izinkan akses ke perangkat jaringan lokal seperti folder bersama dan printer</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Lain-lain</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Perbarui aplikasi secara otomatis</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Tampilkan notifikasi</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Skala (perlu mulai ulang)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Bilah gulir</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Nyala</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Tampilkan log yang dikumpulkan aplikasi</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Buka folder log</translation>
     </message>
 </context>
 <context>
@@ -88,10 +355,44 @@
     </message>
 </context>
 <context>
+    <name>KillSwitchDialog</name>
+    <message>
+        <source>Killswitch event</source>
+        <translation>Kill switch aktif</translation>
+    </message>
+    <message>
+        <source>Connection to Internet is blocked</source>
+        <translation>Koneksi ke Internet diblokir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Location</name>
     <message>
         <source>Not set</source>
         <translation>Belum diatur</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Open the log folder</source>
+        <translation>Buka folder log</translation>
+    </message>
+    <message>
+        <source>Autoscroll</source>
+        <translation>Gulir otomatis</translation>
     </message>
 </context>
 <context>
@@ -188,6 +489,82 @@
     </message>
 </context>
 <context>
+    <name>NBusyIndicator</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Harap tunggu</translation>
+    </message>
+</context>
+<context>
+    <name>NDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
+    <name>NListItem</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Hapus dari favorit</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Tambahkan ke favorit</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Ciutkan</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Luaskan</translation>
+    </message>
+</context>
+<context>
+    <name>NNavigationPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+</context>
+<context>
+    <name>NTextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Pilih semua</translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionNotificationWindow</name>
+    <message>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>Versi baru ditemukan.
+Perbarui ke versi %1?</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Lewati</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+</context>
+<context>
     <name>OpenVpnClient</name>
     <message>
         <source>OpenVPN server is empty!</source>
@@ -245,6 +622,75 @@
     </message>
 </context>
 <context>
+    <name>ServerListPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Server list</source>
+        <translation>Daftar server</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Cari lokasi</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Hapus pencarian</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Rekomendasi</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Terbaru</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Tidak ada item untuk ditampilkan</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Hapus dari favorit</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Tambahkan ke favorit</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Ciutkan</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Bentangkan</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsItem</name>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Umum</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Lanjutan</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Advanced</source>
@@ -287,6 +733,25 @@
     </message>
 </context>
 <context>
+    <name>ThreatWindow</name>
+    <message>
+        <source>Threat secured</source>
+        <translation>Ancaman diamankan</translation>
+    </message>
+    <message>
+        <source>We’ve safely aborted connection on</source>
+        <translation>Kami telah membatalkan koneksi dengan aman ke</translation>
+    </message>
+    <message>
+        <source>because it was infected</source>
+        <translation>karena terinfeksi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -310,6 +775,17 @@
     <message>
         <source>Switch ON</source>
         <translation>Nyalakan</translation>
+    </message>
+</context>
+<context>
+    <name>VpnConnectionHandler</name>
+    <message>
+        <source>VPN connection already exists</source>
+        <translation>Koneksi VPN sudah ada</translation>
+    </message>
+    <message>
+        <source>Disconnection in progress...</source>
+        <translation>Sedang memutuskan koneksi...</translation>
     </message>
 </context>
 <context>

@@ -2,22 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms">
 <context>
-    <name>Application</name>
+    <name>AboutDialog</name>
     <message>
-        <source>Installation is not valid!</source>
-        <translation>Pemasangan tidak sah!</translation>
+        <source>About</source>
+        <translation>Perihal</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Tidak dapat mencari antara muka rangkaian yang boleh digunakan!</translation>
+        <source>Version</source>
+        <translation>Versi</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Account</source>
+        <translation>Akaun</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Tetapan tidak boleh ditulis! Semak fail konfigurasi!</translation>
+        <source>Username</source>
+        <translation>Nama pengguna</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>akan terus berjalan di latar belakang</translation>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Dikemas kini</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Dicipta</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Log keluar</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsColumn</name>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Saluran VPN yang pantas, moden dan selamat</translation>
+    </message>
+    <message>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Biasanya menawarkan gabungan terbaik antara kelajuan dan keselamatan, tetapi mungkin tidak berfungsi pada semua rangkaian</translation>
+    </message>
+    <message>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Lebih berkemungkinan berfungsi pada semua jenis rangkaian, tetapi mungkin lebih perlahan daripada UDP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Dapatkan alamat pelayan DNS secara automatik</translation>
+    </message>
+    <message>
+        <source>Use the following DNS server addresses</source>
+        <translation>Gunakan alamat pelayan DNS berikut</translation>
+    </message>
+    <message>
+        <source>Preffered DNS server</source>
+        <translation>Pelayan DNS pilihan</translation>
+    </message>
+    <message>
+        <source>Alternate DNS server</source>
+        <translation>Pelayan DNS alternatif</translation>
+    </message>
+    <message>
+        <source>Threat protection</source>
+        <translation>Perlindungan ancaman</translation>
     </message>
 </context>
 <context>
@@ -56,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Ralat kritikal, program akan ditutup (klik &quot;Tunjukkan log&quot; untuk butiran).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Tunjukkan log</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -63,10 +152,188 @@
     </message>
 </context>
 <context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Maklum balas</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send the message. Please try again later.</source>
+        <translation>Mesej tidak dapat dihantar. Sila cuba lagi kemudian.</translation>
+    </message>
+    <message>
+        <source>I would like to</source>
+        <translation>Saya ingin</translation>
+    </message>
+    <message>
+        <source>Report a bug</source>
+        <translation>Melaporkan pepijat</translation>
+    </message>
+    <message>
+        <source>Send a suggestion</source>
+        <translation>Menghantar cadangan</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tajuk</translation>
+    </message>
+    <message>
+        <source>At least 3 characters</source>
+        <translation>Sekurang-kurangnya 3 aksara</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mel</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>Masukkan alamat e-mel yang sah</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>More than 10 characters</source>
+        <translation>Lebih daripada 10 aksara</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 daripada %2 aksara</translation>
+    </message>
+    <message>
+        <source>Attach logs</source>
+        <translation>Lampirkan log</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Hantar</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Pengesahan</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nama pengguna</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID akaun</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata laluan</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Kemas kini</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Dikemas kini</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Permulaan</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Lancarkan %1 semasa %2 dimulakan</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Sambung ke lokasi terakhir digunakan apabila %1 dilancarkan</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Sambung semula VPN jika terputus atau tercicir</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Mula dalam keadaan diminimumkan</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Dilumpuhkan</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>Dalam dulang sistem</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>Dalam bar tugas</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Suis pemutus</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>Dayakan kunci rangkaian (suis pemutus Internet). Hanya tersedia untuk OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Kunci rangkaian memastikan trafik Internet anda melalui terowong selamat %1 dan menghentikan semua trafik jika %1 terputus secara tiba-tiba</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Benarkan akses kepada peranti rangkaian setempat seperti folder kongsi dan pencetak</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Pelbagai</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Kemas kini aplikasi secara automatik</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Tunjukkan pemberitahuan</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Skala (perlu dimulakan semula)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Bar tatal</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Hidup</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Tunjukkan log yang dikumpul oleh aplikasi</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Buka folder log</translation>
     </message>
 </context>
 <context>
@@ -88,10 +355,44 @@
     </message>
 </context>
 <context>
+    <name>KillSwitchDialog</name>
+    <message>
+        <source>Killswitch event</source>
+        <translation>Suis pemutus diaktifkan</translation>
+    </message>
+    <message>
+        <source>Connection to Internet is blocked</source>
+        <translation>Sambungan ke Internet disekat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Location</name>
     <message>
         <source>Not set</source>
         <translation>Tidak ditetapkan</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Open the log folder</source>
+        <translation>Buka folder log</translation>
+    </message>
+    <message>
+        <source>Autoscroll</source>
+        <translation>Tatal automatik</translation>
     </message>
 </context>
 <context>
@@ -188,6 +489,82 @@
     </message>
 </context>
 <context>
+    <name>NBusyIndicator</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Sila tunggu</translation>
+    </message>
+</context>
+<context>
+    <name>NDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
+    <name>NListItem</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Buang daripada kegemaran</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Tambah ke kegemaran</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Kuncupkan</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Kembangkan</translation>
+    </message>
+</context>
+<context>
+    <name>NNavigationPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+</context>
+<context>
+    <name>NTextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Tampal</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Pilih semua</translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionNotificationWindow</name>
+    <message>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>Versi baharu ditemui.
+Kemas kini ke versi %1?</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Langkau</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Kemas kini</translation>
+    </message>
+</context>
+<context>
     <name>OpenVpnClient</name>
     <message>
         <source>OpenVPN server is empty!</source>
@@ -245,6 +622,75 @@
     </message>
 </context>
 <context>
+    <name>ServerListPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Server list</source>
+        <translation>Senarai pelayan</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Cari lokasi</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Kosongkan carian</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Disyorkan</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Terkini</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Tiada item untuk dipaparkan</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Alih keluar daripada kegemaran</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Tambah ke kegemaran</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Kuncupkan</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Kembangkan</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsItem</name>
+    <message>
+        <source>Settings</source>
+        <translation>Tetapan</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Umum</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Lanjutan</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Advanced</source>
@@ -287,6 +733,25 @@
     </message>
 </context>
 <context>
+    <name>ThreatWindow</name>
+    <message>
+        <source>Threat secured</source>
+        <translation>Ancaman disekat</translation>
+    </message>
+    <message>
+        <source>We’ve safely aborted connection on</source>
+        <translation>Kami telah membatalkan sambungan dengan selamat ke</translation>
+    </message>
+    <message>
+        <source>because it was infected</source>
+        <translation>kerana ia dijangkiti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -310,6 +775,17 @@
     <message>
         <source>Switch ON</source>
         <translation>Hidupkan</translation>
+    </message>
+</context>
+<context>
+    <name>VpnConnectionHandler</name>
+    <message>
+        <source>VPN connection already exists</source>
+        <translation>Sambungan VPN sudah wujud</translation>
+    </message>
+    <message>
+        <source>Disconnection in progress...</source>
+        <translation>Sedang memutuskan sambungan...</translation>
     </message>
 </context>
 <context>

@@ -2,22 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fil">
 <context>
-    <name>Application</name>
+    <name>AboutDialog</name>
     <message>
-        <source>Installation is not valid!</source>
-        <translation>Hindi wasto ang pagkaka-install!</translation>
+        <source>About</source>
+        <translation>Tungkol</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Walang makitang magagamit na network interface!</translation>
+        <source>Version</source>
+        <translation>Bersyon</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Hindi maisulat ang mga setting! Suriin ang config file!</translation>
+        <source>Username</source>
+        <translation>Username</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>ay patuloy na tatakbo sa background</translation>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Na-update</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Ginawa</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Mag-log out</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsColumn</name>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Mabilis, moderno, at ligtas na VPN channel</translation>
+    </message>
+    <message>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Karaniwang nagbibigay ng pinakamahusay na kombinasyon ng bilis at seguridad, pero maaaring hindi gumana sa lahat ng network</translation>
+    </message>
+    <message>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Mas malamang na gumana sa lahat ng uri ng network, pero maaaring mas mabagal kaysa sa UDP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Awtomatikong kunin ang address ng DNS server</translation>
+    </message>
+    <message>
+        <source>Use the following DNS server addresses</source>
+        <translation>Gamitin ang mga sumusunod na address ng DNS server</translation>
+    </message>
+    <message>
+        <source>Preffered DNS server</source>
+        <translation>Pangunahing DNS server</translation>
+    </message>
+    <message>
+        <source>Alternate DNS server</source>
+        <translation>Alternatibong DNS server</translation>
+    </message>
+    <message>
+        <source>Threat protection</source>
+        <translation>Proteksyon laban sa banta</translation>
     </message>
 </context>
 <context>
@@ -56,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Kritikal na error, magsasara ang programa (i-click ang &quot;Ipakita ang mga log&quot; para sa mga detalye).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Ipakita ang mga log</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -63,10 +152,188 @@
     </message>
 </context>
 <context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send the message. Please try again later.</source>
+        <translation>Hindi maipadala ang mensahe. Pakisubukang muli mamaya.</translation>
+    </message>
+    <message>
+        <source>I would like to</source>
+        <translation>Gusto kong</translation>
+    </message>
+    <message>
+        <source>Report a bug</source>
+        <translation>Mag-ulat ng bug</translation>
+    </message>
+    <message>
+        <source>Send a suggestion</source>
+        <translation>Magpadala ng mungkahi</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Pamagat</translation>
+    </message>
+    <message>
+        <source>At least 3 characters</source>
+        <translation>Hindi bababa sa 3 character</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>Maglagay ng wastong email address</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Paglalarawan</translation>
+    </message>
+    <message>
+        <source>More than 10 characters</source>
+        <translation>Higit sa 10 character</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 sa %2 character</translation>
+    </message>
+    <message>
+        <source>Attach logs</source>
+        <translation>Ilakip ang mga log</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Ipadala</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
         <translation>Awtomatiko</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Pagpapatunay</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>Account ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>I-update</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Na-update na</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Pagsisimula</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Buksan ang %1 sa pagsisimula ng %2</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Kumonekta sa huling ginamit na lokasyon kapag binuksan ang %1</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Muling ikonekta ang VPN kapag naputol o nawala</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Magsimulang naka-minimize</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Naka-disable</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>Sa system tray</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>Sa taskbar</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Kill switch</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>I-enable ang Network lock (kill switch ng Internet). Para lang sa OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Tinitiyak ng Network Lock na dumadaan ang iyong Internet traffic sa ligtas na tunnel ng %1 at pinapahinto ang lahat ng traffic kapag biglang nadiskonekta ang %1</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Payagan ang access sa mga device sa lokal na network gaya ng mga share at printer</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Iba pa</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Awtomatikong i-update ang application</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Ipakita ang mga notification</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Wika</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Scale (kailangang i-restart)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Scrollbar</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Awtomatiko</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Naka-on</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Ipakita ang mga log na nakolekta ng application</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Buksan ang folder ng mga log</translation>
     </message>
 </context>
 <context>
@@ -88,10 +355,44 @@
     </message>
 </context>
 <context>
+    <name>KillSwitchDialog</name>
+    <message>
+        <source>Killswitch event</source>
+        <translation>Na-trigger ang kill switch</translation>
+    </message>
+    <message>
+        <source>Connection to Internet is blocked</source>
+        <translation>Naka-block ang koneksyon sa Internet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Location</name>
     <message>
         <source>Not set</source>
         <translation>Hindi nakatakda</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buksan</translation>
+    </message>
+    <message>
+        <source>Open the log folder</source>
+        <translation>Buksan ang folder ng log</translation>
+    </message>
+    <message>
+        <source>Autoscroll</source>
+        <translation>Awtomatikong pag-scroll</translation>
     </message>
 </context>
 <context>
@@ -188,6 +489,82 @@
     </message>
 </context>
 <context>
+    <name>NBusyIndicator</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Pakihintay</translation>
+    </message>
+</context>
+<context>
+    <name>NDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
+</context>
+<context>
+    <name>NListItem</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Alisin sa mga paborito</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Idagdag sa mga paborito</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>I-collapse</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>I-expand</translation>
+    </message>
+</context>
+<context>
+    <name>NNavigationPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Bumalik</translation>
+    </message>
+</context>
+<context>
+    <name>NTextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>I-cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyahin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>I-paste</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Piliin lahat</translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionNotificationWindow</name>
+    <message>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>May bagong bersyon.
+Gusto mo bang mag-update sa bersyon %1?</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Laktawan</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>I-update</translation>
+    </message>
+</context>
+<context>
     <name>OpenVpnClient</name>
     <message>
         <source>OpenVPN server is empty!</source>
@@ -245,6 +622,75 @@
     </message>
 </context>
 <context>
+    <name>ServerListPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Bumalik</translation>
+    </message>
+    <message>
+        <source>Server list</source>
+        <translation>Listahan ng server</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Maghanap ng lokasyon</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>I-clear ang paghahanap</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Inirerekomenda</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Lahat</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Kamakailan</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Walang maipapakitang item</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Alisin sa mga paborito</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Idagdag sa mga paborito</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>I-collapse</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Palawakin</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsItem</name>
+    <message>
+        <source>Settings</source>
+        <translation>Mga Setting</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Pangkalahatan</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Advanced</source>
@@ -287,6 +733,25 @@
     </message>
 </context>
 <context>
+    <name>ThreatWindow</name>
+    <message>
+        <source>Threat secured</source>
+        <translation>Naharang ang banta</translation>
+    </message>
+    <message>
+        <source>We’ve safely aborted connection on</source>
+        <translation>Ligtas naming itinigil ang koneksyon sa</translation>
+    </message>
+    <message>
+        <source>because it was infected</source>
+        <translation>dahil ito ay may impeksyon</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
+</context>
+<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -310,6 +775,17 @@
     <message>
         <source>Switch ON</source>
         <translation>I-ON</translation>
+    </message>
+</context>
+<context>
+    <name>VpnConnectionHandler</name>
+    <message>
+        <source>VPN connection already exists</source>
+        <translation>May VPN connection na</translation>
+    </message>
+    <message>
+        <source>Disconnection in progress...</source>
+        <translation>Dinidiskonekta...</translation>
     </message>
 </context>
 <context>

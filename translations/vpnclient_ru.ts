@@ -2,22 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>Application</name>
+    <name>AboutDialog</name>
     <message>
-        <source>Installation is not valid!</source>
-        <translation>Некорректная установка!</translation>
+        <source>About</source>
+        <translation>О программе</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Не найдены пригодные сетевые интерфейсы!</translation>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Account</source>
+        <translation>Учётная запись</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Невозможно сохранить настройки! Проверьте файл конфигурации!</translation>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>продолжит работу в фоновом режиме</translation>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Обновлено</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsColumn</name>
+    <message>
+        <source>Protocol</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Быстрый, современный и защищённый VPN-канал</translation>
+    </message>
+    <message>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Обычно это лучшее сочетание скорости и безопасности, но может работать не во всех сетях</translation>
+    </message>
+    <message>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
+    </message>
+    <message>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Скорее всего, будет работать в любых сетях, но может быть медленнее UDP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Получать адрес DNS-сервера автоматически</translation>
+    </message>
+    <message>
+        <source>Use the following DNS server addresses</source>
+        <translation>Использовать следующие адреса DNS-серверов</translation>
+    </message>
+    <message>
+        <source>Preffered DNS server</source>
+        <translation>Предпочитаемый DNS-сервер</translation>
+    </message>
+    <message>
+        <source>Alternate DNS server</source>
+        <translation>Альтернативный DNS-сервер</translation>
+    </message>
+    <message>
+        <source>Threat protection</source>
+        <translation>Защита от угроз</translation>
     </message>
 </context>
 <context>
@@ -56,6 +130,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Критическая ошибка, программа завершается (подробности — по кнопке «Показать журналы»).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Показать журналы</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -63,10 +152,188 @@
     </message>
 </context>
 <context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Обратная связь</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send the message. Please try again later.</source>
+        <translation>Не удалось отправить сообщение. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>I would like to</source>
+        <translation>Я хочу</translation>
+    </message>
+    <message>
+        <source>Report a bug</source>
+        <translation>Сообщить об ошибке</translation>
+    </message>
+    <message>
+        <source>Send a suggestion</source>
+        <translation>Отправить предложение</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>At least 3 characters</source>
+        <translation>Не менее 3 символов</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>Введите правильный адрес эл. почты</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>More than 10 characters</source>
+        <translation>Более 10 символов</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 из %2 символов</translation>
+    </message>
+    <message>
+        <source>Attach logs</source>
+        <translation>Приложить журналы</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Отправить</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettings</name>
     <message>
         <source>Auto</source>
         <translation>Авто</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Аутентификация</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID учётной записи</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Обновлено</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Запускать %1 при запуске %2</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Подключаться к последнему местоположению при запуске %1</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Восстанавливать VPN-подключение при разрыве</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Запускать свёрнутым</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>В системном трее</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>На панели задач</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Аварийное отключение</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>Включить блокировку сети (аварийное отключение интернета). Только для OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Блокировка сети направляет весь интернет-трафик через защищённый туннель %1 и останавливает его, если %1 неожиданно отключится</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Разрешить доступ к устройствам локальной сети, например общим папкам и принтерам</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Обновлять приложение автоматически</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Показывать уведомления</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Масштаб (нужен перезапуск)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Показать журналы, собранные приложением</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Открыть папку журналов</translation>
     </message>
 </context>
 <context>
@@ -88,10 +355,44 @@
     </message>
 </context>
 <context>
+    <name>KillSwitchDialog</name>
+    <message>
+        <source>Killswitch event</source>
+        <translation>Сработало аварийное отключение</translation>
+    </message>
+    <message>
+        <source>Connection to Internet is blocked</source>
+        <translation>Подключение к интернету заблокировано</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>Location</name>
     <message>
         <source>Not set</source>
         <translation>Не задано</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Log</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Open the log folder</source>
+        <translation>Открыть папку журналов</translation>
+    </message>
+    <message>
+        <source>Autoscroll</source>
+        <translation>Автопрокрутка</translation>
     </message>
 </context>
 <context>
@@ -188,6 +489,82 @@
     </message>
 </context>
 <context>
+    <name>NBusyIndicator</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Подождите</translation>
+    </message>
+</context>
+<context>
+    <name>NDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>NListItem</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Развернуть</translation>
+    </message>
+</context>
+<context>
+    <name>NNavigationPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>NTextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionNotificationWindow</name>
+    <message>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>Найдена новая версия.
+Обновить до версии %1?</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
     <name>OpenVpnClient</name>
     <message>
         <source>OpenVPN server is empty!</source>
@@ -245,6 +622,75 @@
     </message>
 </context>
 <context>
+    <name>ServerListPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Server list</source>
+        <translation>Список серверов</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Поиск местоположения</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Рекомендуемые</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Нет элементов для отображения</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Развернуть</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsItem</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Advanced</source>
@@ -287,6 +733,25 @@
     </message>
 </context>
 <context>
+    <name>ThreatWindow</name>
+    <message>
+        <source>Threat secured</source>
+        <translation>Угроза устранена</translation>
+    </message>
+    <message>
+        <source>We’ve safely aborted connection on</source>
+        <translation>Мы безопасно прервали подключение к</translation>
+    </message>
+    <message>
+        <source>because it was infected</source>
+        <translation>так как он заражён</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -310,6 +775,17 @@
     <message>
         <source>Switch ON</source>
         <translation>Включить</translation>
+    </message>
+</context>
+<context>
+    <name>VpnConnectionHandler</name>
+    <message>
+        <source>VPN connection already exists</source>
+        <translation>VPN-подключение уже существует</translation>
+    </message>
+    <message>
+        <source>Disconnection in progress...</source>
+        <translation>Идёт отключение...</translation>
     </message>
 </context>
 <context>

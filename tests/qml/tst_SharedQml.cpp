@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMutex>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -88,6 +89,7 @@ public:
     void setEngine(QQmlEngine *engine)
     {
         m_engine = engine;
+        m_standInSettings = nullptr;
         m_exitCode = 0;
         connect(engine, &QQmlEngine::exit, this, [this](int code) {
             m_exitCode = code;
@@ -124,6 +126,20 @@ public:
         const QStringList unmet = expectedWarnings;
         expectedWarnings.clear();
         return unmet;
+    }
+
+    // Publishes the program's real general settings as "settings" instead of the stand-in
+    // (and back), for a round trip through the real property types.
+    Q_INVOKABLE void useRealSettings(bool real)
+    {
+        if (!m_engine)
+            return;
+        QQmlContext *context = m_engine->rootContext();
+        if (real && !m_standInSettings)
+            m_standInSettings =
+                context->contextProperty(QStringLiteral("settings")).value<QObject *>();
+        context->setContextProperty(QStringLiteral("settings"),
+                                    real ? GeneralSettings::instance() : m_standInSettings.data());
     }
 
     Q_INVOKABLE void setDarkMode(bool dark)
@@ -176,6 +192,7 @@ signals:
 
 private:
     QQmlEngine *m_engine = nullptr;
+    QPointer<QObject> m_standInSettings;
     QTranslator m_translator;
     int m_exitCode = 0;
     int m_exits = 0;

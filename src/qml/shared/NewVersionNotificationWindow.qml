@@ -29,7 +29,7 @@ Window {
     flags: Qt.Dialog
     visible: true
     width: 440
-    height: Math.max(180, content.implicitHeight + 56)
+    height: content.implicitHeight + 56
     minimumWidth: 360
     minimumHeight: height
     maximumHeight: height

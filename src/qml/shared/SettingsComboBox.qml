@@ -1,7 +1,8 @@
 // SettingsComboBox: a settings row of a title above a drop-down list (the look's
 // AComboBox). The choice survives a change of the list's texts (a new language).
-// Public: `title`, `model`, `textRole`, `currentIndex` (alias of the list's),
-//   `comboBox`; signal activated(int index) for the user's choices.
+// Public: `title`, `model`, `textRole`, `currentIndex` (the choice; the list follows it,
+//   also after its texts change), `comboBox`; signal activated(int index) for the user's
+//   choices.
 import QtQuick 2.15
 import ALabel 1.0
 import AComboBox 1.0
@@ -12,10 +13,18 @@ Column {
     property alias title: titleLabel.text
     property alias model: combo.model
     property alias textRole: combo.textRole
-    property alias currentIndex: combo.currentIndex
+    property int currentIndex: -1
     readonly property alias comboBox: combo
 
     signal activated(int index)
+
+    // A new model (new texts after a language change) resets the list's index.
+    function restoreIndex() {
+        if (combo.currentIndex !== currentIndex && currentIndex < combo.count)
+            combo.currentIndex = currentIndex
+    }
+
+    onCurrentIndexChanged: restoreIndex()
 
     spacing: 8
 
@@ -28,17 +37,16 @@ Column {
     AComboBox {
         id: combo
 
-        // The index kept across model changes (retranslation rebuilds the texts).
-        property int keptIndex: -1
-
         width: parent.width
         accessibleName: titleLabel.text
         onActivated: {
-            keptIndex = index
+            row.currentIndex = index
             row.activated(index)
         }
-        onCurrentIndexChanged: if (currentIndex >= 0) keptIndex = currentIndex
-        onModelChanged: if (keptIndex >= 0 && keptIndex < count) currentIndex = keptIndex
-        onCountChanged: if (keptIndex >= 0 && keptIndex < count && currentIndex !== keptIndex) currentIndex = keptIndex
+        onModelChanged: {
+            row.restoreIndex()
+            Qt.callLater(row.restoreIndex)
+        }
+        onCountChanged: row.restoreIndex()
     }
 }

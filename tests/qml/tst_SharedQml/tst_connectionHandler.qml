@@ -29,6 +29,10 @@ Rectangle {
         name: "ConnectionHandler"
         when: windowShown
 
+        function initTestCase() {
+            compare(testSupport.takeWarnings(), [])
+        }
+
         function init() {
             compare(testSupport.takeWarnings(), [])
             standIns.reset()

@@ -76,7 +76,7 @@ Rectangle {
     NDialog {
         id: dialog
         title: "About"
-        ALabel { text: "Version 1.0" }
+        ALabel { id: dialogText; text: "Version 1.0" }
     }
 
     NNavigationPage {
@@ -94,6 +94,10 @@ Rectangle {
     TestCase {
         name: "Controls"
         when: windowShown
+
+        function initTestCase() {
+            compare(testSupport.takeWarnings(), [])
+        }
 
         function init() {
             compare(testSupport.takeWarnings(), [])
@@ -227,6 +231,33 @@ Rectangle {
             wait(300)
             verify(testSupport.saveItem(root, "controls-" + data.tag + ".png") !== "")
             testSupport.setDarkMode(false)
+        }
+
+        function test_renderDialog_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_renderDialog(data) {
+            testSupport.setDarkMode(data.dark)
+            dialog.show(false)
+            wait(100)
+            verify(testSupport.saveItem(root, "dialog-" + data.tag + ".png") !== "")
+            dialog.hide(false)
+            testSupport.setDarkMode(false)
+        }
+
+        function test_textFieldContextMenu() {
+            textField.text = "alice"
+            textField.forceActiveFocus()
+            mouseClick(textField, 20, textField.height / 2, Qt.RightButton)
+            var menu = textField.contextMenu
+            tryCompare(menu, "opened", true)
+            compare(menu.count, 4)
+            verify(!menu.itemAt(0).enabled)      // Cut: nothing selected
+            verify(menu.itemAt(3).enabled)       // Select all
+            menu.actionAt(3).trigger()
+            tryCompare(menu, "visible", false)
+            compare(textField.selectedText, "alice")
+            textField.text = ""
         }
 
         function test_navigationPageBack() {

@@ -30,6 +30,10 @@ Rectangle {
         name: "Settings"
         when: windowShown
 
+        function initTestCase() {
+            compare(testSupport.takeWarnings(), [])
+        }
+
         property var content: null
 
         function create(properties) {
@@ -267,9 +271,10 @@ Rectangle {
             compare(languageSettings.languageIndex, 1)
             verify(testSupport.setLanguage("fr"))
             compare(g.startMinimizedBox.currentIndex, 2)
-            compare(g.startMinimizedBox.comboBox.currentText, "Dans la barre des tâches")
+            tryCompare(g.startMinimizedBox.comboBox, "currentText", "Dans la barre des tâches")
             verify(testSupport.setLanguage("en"))
             compare(g.startMinimizedBox.currentIndex, 2)
+            tryCompare(g.startMinimizedBox.comboBox, "currentText", "In the taskbar")
         }
 
         function test_updateStoresCredentialsAndRequestsWireGuardData() {
@@ -343,6 +348,24 @@ Rectangle {
             verify(g.lastLocationSwitch.activeFocus)
             keyClick(Qt.Key_Space)
             verify(g.lastLocationSwitch.checked)
+        }
+
+        function test_screenshotOpenList_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_screenshotOpenList(data) {
+            testSupport.setDarkMode(data.dark)
+            var item = create()
+            var box = item.generalColumn.startMinimizedBox.comboBox
+            box.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryCompare(box.popup, "opened", true)
+            keyClick(Qt.Key_Down)
+            wait(150)
+            verify(testSupport.saveItem(frame, "settings-open-list-" + data.tag + ".png") !== "")
+            keyClick(Qt.Key_Escape)
+            tryCompare(box.popup, "visible", false)
+            compare(box.currentIndex, 0)
         }
 
         function test_screenshots_data() {

@@ -2,7 +2,7 @@
 // Public: everything of TextField (text, placeholderText, echoMode, validator,
 //   maximumLength, readOnly, inputMethodHints); `error` (true: red border),
 //   `iconName` (optional icon of "qrc:/resources/icons/n/<mode>/" at the left, e.g. "search"),
-//   `accessibleName` (defaults to the placeholder); signals accepted(), editingFinished(),
+//   `accessibleName` (defaults to the placeholder), `contextMenu` (its NTextMenu); signals accepted(), editingFinished(),
 //   textEdited().
 // Keys: Tab reaches it; Enter and Return send accepted(); right click or the menu key
 //   opens a Cut/Copy/Paste menu.
@@ -15,6 +15,7 @@ TextField {
     property bool error: false
     property string iconName: ""
     property string accessibleName: placeholderText
+    readonly property alias contextMenu: menu
 
     implicitHeight: nStyle.widgetHeight
     implicitWidth: 200
