@@ -33,6 +33,7 @@
 #include "vpn/WireGuardClient.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFont>
@@ -568,13 +569,14 @@ void Application::disconnectBeforeQuit()
     qInfo().noquote().nospace() << objectName() << ": Waiting for a disconnection..";
     if (QWindow *window = m_qmlBridge->mainWindow())
         window->hide();
-    QEventLoop loop;
-    QTimer::singleShot(quitWaitMs, &loop, &QEventLoop::quit);
-    connect(m_vpnCore, &VpnCore::connectionStateChanged, &loop, [&loop](ConnectionState::Id state) {
-        if (state == ConnectionState::Disconnected)
-            loop.quit();
-    });
     m_vpnCore->disconnectFromVpnIfNotDisconnected();
-    if (!m_vpnCore->vpnDisconnected())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Events are handled here directly rather than in a nested event loop: a loop would end
+    // at once after an earlier request to quit (a window that could not be created).
+    QDeadlineTimer deadline(quitWaitMs);
+    QTimer tick;
+    tick.start(100);
+    while (!m_vpnCore->vpnDisconnected() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
 }
