@@ -64,8 +64,9 @@ Item {
         border.color: nStyle.borderColor
 
         Text {
-            x: 16
-            width: parent.width - 32
+            // In line with the sections of the column below.
+            x: 32
+            width: parent.width - 48
             height: header.height
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Advanced")
