@@ -1,0 +1,47 @@
+// A radio button of the classic look.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+RadioButton {
+    id: control
+
+    font.pixelSize: 14
+    opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
+    leftPadding: 0
+    spacing: 10
+    focusPolicy: Qt.StrongFocus
+
+    indicator: Rectangle {
+        implicitWidth: 20
+        implicitHeight: 20
+        x: control.leftPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        radius: 10
+        color: uiStyle.generalRadioButtonBackgroundColor
+        border.width: control.visualFocus ? 3 : 2
+        border.color: control.checked || control.visualFocus ? uiStyle.generalRadioButtonSelectedColor
+                                                             : uiStyle.generalRadioButtonBorderColor
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 10
+            height: 10
+            radius: 5
+            visible: control.checked
+            color: uiStyle.generalRadioButtonSelectedColor
+        }
+    }
+
+    contentItem: Label {
+        text: control.text
+        font: control.font
+        color: uiStyle.generalDefaultLabelColor
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        leftPadding: control.indicator.width + control.spacing
+    }
+
+    Keys.onReturnPressed: if (!checked) toggle()
+    Keys.onEnterPressed: if (!checked) toggle()
+    Accessible.name: text
+}
