@@ -83,11 +83,12 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        Utils.setMainWindow(root)
         if (env.themeEditorMode)
             createThemeWindow()
     }
 
-    onClosing: Utils.onClosingHandler(root)
+    onClosing: Utils.onClosingHandler(root, close)
 
     Image {
         anchors.fill: parent
@@ -174,6 +175,8 @@ ApplicationWindow {
 
     VpnConnectionHandler {
         id: connectionHandler
+        objectName: "connectionHandler"
+        toolTipParent: connectionPage.vpnButton
     }
 
     ServerListPanel {
@@ -185,13 +188,4 @@ ApplicationWindow {
         height: root.contentItem.height
     }
 
-    KillSwitchDialog {
-        id: killSwitchDialog
-        objectName: "killSwitchDialog"
-    }
-
-    Connections {
-        target: vpnCore
-        function onKillSwitchEventActivated() { killSwitchDialog.open() }
-    }
 }

@@ -5,6 +5,11 @@ import QtQuick.Controls 2.15
 Button {
     id: control
 
+    // Filled (true) or outlined (false).
+    property bool primary: true
+    property url iconSource: ""
+    property string accessibleName: text
+
     implicitHeight: uiStyle.widgetHeight
     implicitWidth: Math.max(120, contentItem.implicitWidth + leftPadding + rightPadding)
     leftPadding: 16
@@ -12,11 +17,14 @@ Button {
     font.pixelSize: 14
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     focusPolicy: Qt.StrongFocus
+    icon.source: iconSource
 
     contentItem: Label {
         text: control.text
         font: control.font
-        color: control.down ? uiStyle.generalButtonTextColorPressed : uiStyle.generalButtonTextColor
+        color: control.down ? uiStyle.generalButtonTextColorPressed
+                            : control.primary ? uiStyle.generalButtonTextColor
+                                              : uiStyle.generalButtonBackgroundColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -25,12 +33,13 @@ Button {
     background: Rectangle {
         radius: 4
         color: control.down ? uiStyle.generalButtonBackgroundColorPressed
-                            : uiStyle.generalButtonBackgroundColor
-        border.width: control.visualFocus ? 2 : 0
-        border.color: uiStyle.generalTabSelectedColor
+                            : control.primary ? uiStyle.generalButtonBackgroundColor : "transparent"
+        border.width: control.visualFocus ? 2 : control.primary ? 0 : 1
+        border.color: control.visualFocus ? uiStyle.generalTabSelectedColor
+                                          : uiStyle.generalButtonBackgroundColor
     }
 
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-    Accessible.name: text
+    Accessible.name: accessibleName
 }

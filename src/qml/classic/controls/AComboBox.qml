@@ -5,6 +5,7 @@ import QtQuick.Controls 2.15
 ComboBox {
     id: control
 
+    property string accessibleName: displayText
     readonly property bool listViewTheme: uiStyle.generalComboBoxUsesListViewTheme
 
     implicitHeight: uiStyle.widgetHeight
@@ -75,5 +76,5 @@ ComboBox {
         border.color: uiStyle.generalTextFieldBorderColor
     }
 
-    Accessible.name: displayText
+    Accessible.name: accessibleName
 }

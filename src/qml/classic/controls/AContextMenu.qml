@@ -7,6 +7,12 @@ Menu {
 
     // The text input the menu works on.
     property Item target: null
+    // Opens the menu for a field at a point of it.
+    function popupFor(field, x, y) {
+        target = field
+        popup(field, x, y)
+    }
+
     readonly property bool targetEditable: target !== null && !target.readOnly
     readonly property bool passwordMode: target !== null && target.echoMode !== TextInput.Normal
 

@@ -2,6 +2,9 @@
 import QtQuick 2.15
 
 MouseArea {
+    readonly property bool hovered: containsMouse
+    property bool pointingCursor: true
+
     hoverEnabled: true
-    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+    cursorShape: enabled && pointingCursor ? Qt.PointingHandCursor : Qt.ArrowCursor
 }

@@ -12,11 +12,14 @@ Column {
     property alias validator: field.validator
     property alias maximumLength: field.maximumLength
     property alias readOnly: field.readOnly
-    property alias textField: field
+    property alias inputMask: field.inputMask
+    property alias error: field.error
+    readonly property alias field: field
     property alias acceptableInput: field.acceptableInput
 
     signal accepted()
     signal editingFinished()
+    signal textEdited()
 
     spacing: 4
 
@@ -34,7 +37,8 @@ Column {
         width: root.width
         onAccepted: root.accepted()
         onEditingFinished: root.editingFinished()
-        Accessible.name: titleLabel.text.length > 0 ? titleLabel.text : placeholderText
+        onTextEdited: root.textEdited()
+        accessibleName: titleLabel.text.length > 0 ? titleLabel.text : placeholderText
     }
 
     function forceActiveFocus() {

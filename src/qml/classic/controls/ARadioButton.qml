@@ -5,6 +5,10 @@ import QtQuick.Controls 2.15
 RadioButton {
     id: control
 
+    // A grey note under the text.
+    property string note: ""
+    property string accessibleName: text
+
     font.pixelSize: 14
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     leftPadding: 0
@@ -32,16 +36,28 @@ RadioButton {
         }
     }
 
-    contentItem: Label {
-        text: control.text
-        font: control.font
-        color: uiStyle.generalDefaultLabelColor
-        wrapMode: Text.WordWrap
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Column {
         leftPadding: control.indicator.width + control.spacing
+        spacing: 2
+        Label {
+            width: parent.width - parent.leftPadding
+            text: control.text
+            font: control.font
+            color: uiStyle.generalDefaultLabelColor
+            wrapMode: Text.WordWrap
+        }
+        Label {
+            width: parent.width - parent.leftPadding
+            visible: control.note.length > 0
+            text: control.note
+            font.pixelSize: 12
+            color: uiStyle.settingsPageDefaultLabelColor2
+            opacity: Number(uiStyle.generalSmallGreyLabelOpacity)
+            wrapMode: Text.WordWrap
+        }
     }
 
     Keys.onReturnPressed: if (!checked) toggle()
     Keys.onEnterPressed: if (!checked) toggle()
-    Accessible.name: text
+    Accessible.name: accessibleName
 }

@@ -7,6 +7,7 @@ Rectangle {
 
     property alias text: label.text
     property alias font: label.font
+    property alias lineVisible: line.visible
 
     implicitWidth: label.implicitWidth + 24
     implicitHeight: 36
@@ -27,6 +28,7 @@ Rectangle {
     }
 
     Rectangle {
+        id: line
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1

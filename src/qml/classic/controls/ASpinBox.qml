@@ -5,6 +5,8 @@ import QtQuick.Controls 2.15
 SpinBox {
     id: control
 
+    property string accessibleName: displayText
+
     implicitHeight: uiStyle.widgetHeight
     font.pixelSize: 14
     editable: true
@@ -32,5 +34,5 @@ SpinBox {
                                           : uiStyle.generalTextFieldBorderColor
     }
 
-    Accessible.name: displayText
+    Accessible.name: accessibleName
 }

@@ -5,6 +5,8 @@ import QtQuick.Controls 2.15
 Switch {
     id: control
 
+    property string accessibleName: text
+
     font.pixelSize: 14
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     leftPadding: 0
@@ -47,5 +49,5 @@ Switch {
 
     Keys.onReturnPressed: toggle()
     Keys.onEnterPressed: toggle()
-    Accessible.name: text
+    Accessible.name: accessibleName
 }

@@ -5,7 +5,10 @@ import QtQuick.Controls 2.15
 TabButton {
     id: control
 
-    font.pixelSize: 13
+    property int fontSize: 13
+    property string accessibleName: text
+
+    font.pixelSize: fontSize
     implicitHeight: 36
     focusPolicy: Qt.StrongFocus
 
@@ -39,5 +42,5 @@ TabButton {
 
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-    Accessible.name: text
+    Accessible.name: accessibleName
 }

@@ -6,6 +6,11 @@ TextField {
     id: control
 
     property alias contextMenuEnabled: contextMenuArea.enabled
+    // Shows the field in the error colour.
+    property bool error: false
+    // Accepted for the modern look's interface; the classic field shows no icon.
+    property string iconName: ""
+    property string accessibleName: placeholderText
 
     implicitHeight: uiStyle.widgetHeight
     font.pixelSize: 14
@@ -20,9 +25,10 @@ TextField {
     background: Rectangle {
         radius: 3
         color: uiStyle.generalSectionColor
-        border.width: control.activeFocus ? 2 : 1
-        border.color: control.activeFocus ? uiStyle.generalTabSelectedColor
-                                          : uiStyle.generalTextFieldBorderColor
+        border.width: control.activeFocus || control.error ? 2 : 1
+        border.color: control.error ? "#e5484d"
+                                    : control.activeFocus ? uiStyle.generalTabSelectedColor
+                                                          : uiStyle.generalTextFieldBorderColor
     }
 
     MouseArea {
@@ -38,5 +44,5 @@ TextField {
         target: control
     }
 
-    Accessible.name: placeholderText
+    Accessible.name: accessibleName
 }
