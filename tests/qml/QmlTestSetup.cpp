@@ -13,7 +13,6 @@
 #include "servers/Server.h"
 #include "settings/GeneralSettings.h"
 #include "theme/ClassicTheme.h"
-#include "theme/DashCircle.h"
 #include "theme/ModernTheme.h"
 #include "theme/ThemeViewModels.h"
 
@@ -49,8 +48,6 @@ QmlTestSetup::QmlTestSetup(bool classic, QObject *parent) : QObject(parent), m_c
 {
     setObjectName(QStringLiteral("QmlTestSetup"));
     QmlBridge::registerQmlComponentsAndTypes(classic);
-    if (classic)
-        qmlRegisterType<DashCircle>("DashCircle", 1, 0, "DashCircle");
 
     if (classic)
         m_theme = new ClassicTheme(this);

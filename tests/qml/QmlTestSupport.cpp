@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextStream>
 #include <QUrl>
 
@@ -136,6 +137,17 @@ bool QmlTestSupport::setReadOnly(const QString &url, bool readOnly) const
 bool QmlTestSupport::exists(const QString &url) const
 {
     return QFileInfo::exists(localPath(url));
+}
+
+void QmlTestSupport::keyClick(QObject *item, int key, int modifiers) const
+{
+    QWindow *window = qobject_cast<QWindow *>(item);
+    if (!window) {
+        if (QQuickItem *quickItem = qobject_cast<QQuickItem *>(item))
+            window = quickItem->window();
+    }
+    if (window)
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 }
 
 QString QmlTestSupport::saveWindowPicture(QObject *item, const QString &folder,

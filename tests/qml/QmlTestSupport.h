@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE QStringList takeQmlWarnings();
     // QML warnings seen outside any test (checked when the program ends).
     static QStringList allQmlWarnings();
+    // Presses and releases a key in the window of an item (the test functions of QML reach
+    // only the test's own window).
+    Q_INVOKABLE void keyClick(QObject *item, int key, int modifiers = 0) const;
     // Saves a picture of the window of an item into build/screenshots/FOLDER/NAME.png.
     Q_INVOKABLE QString saveWindowPicture(QObject *item, const QString &folder,
                                           const QString &name) const;

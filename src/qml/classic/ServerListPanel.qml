@@ -60,6 +60,12 @@ Popup {
                 icon.color: uiStyle.generalDefaultLabelColor
                 icon.width: 20
                 icon.height: 20
+                background: Rectangle {
+                    radius: 4
+                    color: parent.down ? uiStyle.generalListViewItemActiveColor : "transparent"
+                    border.width: parent.visualFocus ? 2 : 0
+                    border.color: uiStyle.generalTabSelectedColor
+                }
                 onClicked: panel.close()
                 Accessible.name: qsTr("Close")
             }
@@ -112,6 +118,7 @@ Popup {
                         model: page.serverModel
                         boundsBehavior: Flickable.StopAtBounds
                         keyNavigationEnabled: true
+                        currentIndex: -1
                         ScrollBar.vertical: ScrollBar {
                             width: uiStyle.scrollBarWidth + 4
                             policy: ScrollBar.AsNeeded

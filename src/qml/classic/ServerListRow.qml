@@ -136,6 +136,12 @@ Item {
             icon.color: row.favorite ? uiStyle.generalTabSelectedColor : uiStyle.generalGreyLabelColor
             icon.width: 20
             icon.height: 20
+            background: Rectangle {
+                radius: 4
+                color: parent.down ? uiStyle.generalListViewItemActiveColor : "transparent"
+                border.width: parent.visualFocus ? 2 : 0
+                border.color: uiStyle.generalTabSelectedColor
+            }
             onClicked: row.toggleFavorite()
             Accessible.name: row.favorite ? qsTr("Remove from favorites") : qsTr("Add to favorites")
         }
@@ -149,6 +155,12 @@ Item {
             icon.color: uiStyle.generalDefaultLabelColor
             icon.width: 20
             icon.height: 20
+            background: Rectangle {
+                radius: 4
+                color: parent.down ? uiStyle.generalListViewItemActiveColor : "transparent"
+                border.width: parent.visualFocus ? 2 : 0
+                border.color: uiStyle.generalTabSelectedColor
+            }
             onClicked: row.toggleExpanded()
             Accessible.name: row.expanded ? qsTr("Collapse") : qsTr("Expand")
         }

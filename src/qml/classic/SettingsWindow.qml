@@ -8,6 +8,8 @@ Window {
     id: window
 
     readonly property alias content: contentLoader.item
+    // The settings content (the shared settings columns).
+    property url contentSource: "qrc:/qml/shared/SettingsItem.qml"
 
     width: 400
     height: env.windowHeight()
@@ -63,7 +65,7 @@ Window {
     Loader {
         id: contentLoader
         anchors.fill: parent
-        source: "qrc:/qml/shared/SettingsItem.qml"
+        source: window.contentSource
         focus: true
     }
 

@@ -81,6 +81,17 @@ Item {
                     color: "white"
                 }
             }
+
+            Rectangle {
+                width: 8
+                height: 8
+                radius: 4
+                anchors.verticalCenter: parent.verticalCenter
+                x: root.connected ? 14 : parent.width - width - 14
+                color: "transparent"
+                border.width: 2
+                border.color: uiStyle.connectionPageVpnSwitchLabelColor
+            }
         }
 
         Label {
@@ -90,8 +101,10 @@ Item {
             text: root.connected ? qsTr("SWITCH OFF") : qsTr("SWITCH ON")
             font.pixelSize: 15
             font.weight: Font.Bold
+            // The theme's switch label colour is meant for the switch picture; over the
+            // gradient the text takes the label colour of the look, so that it stays readable.
             color: root.connected ? uiStyle.connectionPageVpnDurationLabelColor
-                                  : uiStyle.connectionPageVpnSwitchLabelColor
+                                  : uiStyle.generalDefaultLabelColor
         }
 
         Rectangle {

@@ -67,6 +67,18 @@ Item {
             compare(support.takeQmlWarnings(), [], "QML warnings")
         }
 
+        function test_pictureOfEverySection() {
+            var sections = []
+            for (var i = 0; i < themeSectionListModel.rowCount(); ++i)
+                sections.push(themeSectionListModel.data(themeSectionListModel.index(i, 0), 257))
+            compare(sections.length, 12)
+            for (var j = 0; j < sections.length; ++j) {
+                selectSection(sections[j])
+                support.saveWindowPicture(window, "themeeditor",
+                                          "classic-section-" + sections[j].replace(" ", "-"))
+            }
+        }
+
         function test_startsInAppPropertySection() {
             compare(themeListModel.currentSectionName, "App property")
             verify(rowOf("appPropertyDarkStyle").visible)
@@ -87,6 +99,9 @@ Item {
             compare(field.text, "#35cb73")
             // Keys reach only the test's own window: the text is set, the button clicked.
             field.text = "#123456"
+            field.textEdited()
+            waitForRendering(window.contentItem)
+            support.saveWindowPicture(window, "themeeditor", "classic-color-editing")
             mouseClick(findChild(popup.contentItem, "colorOkButton"))
             tryVerify(function() { return !popup.visible })
             compare(uiStyle.generalButtonBackgroundColor, "#123456")
