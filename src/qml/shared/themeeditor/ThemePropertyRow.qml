@@ -40,6 +40,16 @@ Rectangle {
         colorEditor.openWith(colorAt(index), heading)
     }
 
+    // The picture of an image value: a picture name of the modern look resolves like the
+    // look's own pictures, anything else relative to the theme file's folder.
+    function imageSource(data) {
+        if (data.length === 0)
+            return ""
+        var named = typeof nStyle !== "undefined" && data.indexOf("qrc:") !== 0
+                    && data.indexOf("file:") !== 0 && data.indexOf("/") !== 0
+        return named ? nStyle.iconSource(data, false) : theme.updateResourceProperty(data)
+    }
+
     function chooseImage() {
         imageDialog.currentHandler = function(url) { row.edited(row.propertyId, url.toString()) }
         imageDialog.open()
@@ -94,7 +104,7 @@ Rectangle {
             Layout.preferredWidth: 64
             Layout.preferredHeight: 32
             fillMode: Image.PreserveAspectFit
-            source: row.dataType === "Image" ? theme.updateResourceProperty(row.propertyData) : ""
+            source: row.dataType === "Image" ? row.imageSource(row.propertyData) : ""
             asynchronous: true
         }
         Button {
