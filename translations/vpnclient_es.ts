@@ -2,103 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>AContextMenu</name>
+    <name>AdvancedSettingsColumn</name>
     <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
+        <source>Protocol</source>
+        <translation>Protocolo</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Canal VPN rápido, moderno y seguro</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-</context>
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>¡La instalación no es válida!</translation>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Suele ofrecer la mejor combinación de velocidad y seguridad, pero puede no funcionar en todas las redes</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>¡No se encuentran interfaces de red utilizables!</translation>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>¡No se puede guardar la configuración! ¡Revise el archivo de configuración!</translation>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Es más probable que funcione en todo tipo de redes, pero puede ser más lento que UDP</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>seguirá ejecutándose en segundo plano</translation>
-    </message>
-</context>
-<context>
-    <name>ColorEditor</name>
-    <message>
-        <source>Hue</source>
-        <translation>Tono</translation>
+        <source>Port</source>
+        <translation>Puerto</translation>
     </message>
     <message>
-        <source>Saturation</source>
-        <translation>Saturación</translation>
+        <source>DNS</source>
+        <translation>DNS</translation>
     </message>
     <message>
-        <source>Brightness</source>
-        <translation>Brillo</translation>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Obtener la dirección del servidor DNS automáticamente</translation>
     </message>
     <message>
-        <source>Opacity</source>
-        <translation>Opacidad</translation>
+        <source>Use the following DNS server addresses</source>
+        <translation>Usar las siguientes direcciones de servidor DNS</translation>
     </message>
     <message>
-        <source>Color value</source>
-        <translation>Valor del color</translation>
+        <source>Preffered DNS server</source>
+        <translation>Servidor DNS preferido</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Alternate DNS server</source>
+        <translation>Servidor DNS alternativo</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionPage</name>
-    <message>
-        <source>Server location</source>
-        <translation>Ubicación del servidor</translation>
-    </message>
-    <message>
-        <source>Choose a location</source>
-        <translation>Elija una ubicación</translation>
-    </message>
-    <message>
-        <source>Downloaded</source>
-        <translation>Descargado</translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation>Subido</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Desconectando...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Reconectando...</translation>
+        <source>Threat protection</source>
+        <translation>Protección contra amenazas</translation>
     </message>
 </context>
 <context>
@@ -137,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Error crítico, el programa se cerrará (haga clic en «Mostrar registros» para ver los detalles).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Mostrar registros</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -148,6 +118,125 @@
     <message>
         <source>Auto</source>
         <translation>Automático</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Autenticación</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID de cuenta</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Iniciar %1 al arrancar %2</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Conectar a la última ubicación usada al iniciar %1</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Restablecer la conexión VPN si se desconecta o se cae</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Iniciar minimizado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>En la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>En la barra de tareas</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Interruptor de emergencia</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>Activar el bloqueo de red (interruptor de emergencia de Internet). Solo disponible para OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>El bloqueo de red garantiza que su tráfico de Internet pase por el túnel seguro de %1 y detiene todo el tráfico si %1 se desconecta inesperadamente</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Permitir el acceso a dispositivos de la red local, como recursos compartidos e impresoras</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Actualizar la aplicación automáticamente</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Mostrar notificaciones</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Escala (requiere reinicio)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Barra de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activada</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Mostrar los registros recopilados por la aplicación</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Abrir la carpeta de registros</translation>
     </message>
 </context>
 <context>
@@ -172,15 +261,15 @@
     <name>KillSwitchDialog</name>
     <message>
         <source>Killswitch event</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptor de emergencia activado</translation>
     </message>
     <message>
         <source>Connection to Internet is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión a Internet está bloqueada</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -194,110 +283,76 @@
     <name>NBusyIndicator</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere, por favor</translation>
     </message>
 </context>
 <context>
     <name>NDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>NListItem</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
 </context>
 <context>
     <name>NNavigationPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
     <name>NTextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
-    <name>NThemeWindow</name>
+    <name>NewVersionNotificationWindow</name>
     <message>
-        <source>Label 1</source>
-        <translation>Etiqueta 1</translation>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>Hay una nueva versión.
+¿Desea actualizar a la versión %1?</translation>
     </message>
     <message>
-        <source>Label 4</source>
-        <translation>Etiqueta 4</translation>
+        <source>Skip</source>
+        <translation>Omitir</translation>
     </message>
     <message>
-        <source>Text field</source>
-        <translation>Campo de texto</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Botón</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Elemento %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Botón de opción 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Botón de opción 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Interruptor</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Pestaña1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Pestaña2</translation>
-    </message>
-    <message>
-        <source>Switch OFF</source>
-        <translation>Desactivar</translation>
-    </message>
-    <message>
-        <source>Switch ON</source>
-        <translation>Activar</translation>
+        <source>Update</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -358,53 +413,18 @@
     </message>
 </context>
 <context>
-    <name>ServerListPanel</name>
+    <name>SettingsItem</name>
     <message>
-        <source>Serverlist</source>
-        <translation>Lista de servidores</translation>
+        <source>Settings</source>
+        <translation>Configuración</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>General</source>
+        <translation>General</translation>
     </message>
     <message>
-        <source>Search location</source>
-        <translation>Buscar ubicación</translation>
-    </message>
-    <message>
-        <source>Recommended</source>
-        <translation>Recomendados</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation>Recientes</translation>
-    </message>
-    <message>
-        <source>No items to display</source>
-        <translation>No hay elementos que mostrar</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListRow</name>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Quitar de favoritos</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Añadir a favoritos</translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation>Contraer</translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation>Expandir</translation>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
     </message>
 </context>
 <context>
@@ -435,169 +455,6 @@
     </message>
 </context>
 <context>
-    <name>ThemeEditorContent</name>
-    <message>
-        <source>Choose an image</source>
-        <translation>Elija una imagen</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
-        <translation>Imágenes (*.png *.jpg *.jpeg *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemeEditorWindow</name>
-    <message>
-        <source>Theme editor</source>
-        <translation>Editor de temas</translation>
-    </message>
-    <message>
-        <source>Cannot open the theme file &apos;%1&apos;</source>
-        <translation>No se puede abrir el archivo de tema &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Cannot save the theme file &apos;%1&apos;</source>
-        <translation>No se puede guardar el archivo de tema &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Swap colors</source>
-        <translation>Intercambiar colores</translation>
-    </message>
-    <message>
-        <source>Copy from Light to Dark</source>
-        <translation>Copiar de Claro a Oscuro</translation>
-    </message>
-    <message>
-        <source>Copy from Dark to Light</source>
-        <translation>Copiar de Oscuro a Claro</translation>
-    </message>
-    <message>
-        <source>Open a theme file</source>
-        <translation>Abrir un archivo de tema</translation>
-    </message>
-    <message>
-        <source>Theme files (*.ini)</source>
-        <translation>Archivos de tema (*.ini)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePreview</name>
-    <message>
-        <source>Section</source>
-        <translation>Sección</translation>
-    </message>
-    <message>
-        <source>Label 1</source>
-        <translation>Etiqueta 1</translation>
-    </message>
-    <message>
-        <source>Label 2</source>
-        <translation>Etiqueta 2</translation>
-    </message>
-    <message>
-        <source>Label 3</source>
-        <translation>Etiqueta 3</translation>
-    </message>
-    <message>
-        <source>Label 4</source>
-        <translation>Etiqueta 4</translation>
-    </message>
-    <message>
-        <source>Label 5</source>
-        <translation>Etiqueta 5</translation>
-    </message>
-    <message>
-        <source>Text field</source>
-        <translation>Campo de texto</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Botón</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Elemento %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Botón de opción 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Botón de opción 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Interruptor</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Pestaña1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Pestaña2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePropertyRow</name>
-    <message>
-        <source>light</source>
-        <translation>claro</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>oscuro</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Elegir...</translation>
-    </message>
-</context>
-<context>
-    <name>VpnButton</name>
-    <message>
-        <source>SWITCH OFF</source>
-        <translation>DESACTIVAR</translation>
-    </message>
-    <message>
-        <source>SWITCH ON</source>
-        <translation>ACTIVAR</translation>
-    </message>
-    <message>
-        <source>DURATION</source>
-        <translation>DURACIÓN</translation>
-    </message>
-</context>
-<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -608,11 +465,11 @@
     <name>VpnConnectionHandler</name>
     <message>
         <source>VPN connection already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una conexión VPN</translation>
     </message>
     <message>
         <source>Disconnection in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexión en curso...</translation>
     </message>
 </context>
 <context>
@@ -665,14 +522,6 @@
     <message>
         <source>Initial setup.</source>
         <translation>Configuración inicial.</translation>
-    </message>
-    <message>
-        <source>System service is not running!</source>
-        <translation>¡El servicio del sistema no se está ejecutando!</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
     </message>
 </context>
 </TS>

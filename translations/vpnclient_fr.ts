@@ -2,103 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>AContextMenu</name>
+    <name>AdvancedSettingsColumn</name>
     <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Canal VPN rapide, moderne et sécurisé</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-</context>
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>L&apos;installation n&apos;est pas valide !</translation>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Offre généralement le meilleur compromis entre vitesse et sécurité, mais peut ne pas fonctionner sur tous les réseaux</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Aucune interface réseau utilisable n&apos;a été trouvée !</translation>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Impossible d&apos;enregistrer les paramètres ! Vérifiez le fichier de configuration !</translation>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Fonctionne plus probablement sur tous les types de réseaux, mais peut être plus lent que UDP</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>continuera de fonctionner en arrière-plan</translation>
-    </message>
-</context>
-<context>
-    <name>ColorEditor</name>
-    <message>
-        <source>Hue</source>
-        <translation>Teinte</translation>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
     <message>
-        <source>Saturation</source>
-        <translation>Saturation</translation>
+        <source>DNS</source>
+        <translation>DNS</translation>
     </message>
     <message>
-        <source>Brightness</source>
-        <translation>Luminosité</translation>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Obtenir automatiquement l&apos;adresse du serveur DNS</translation>
     </message>
     <message>
-        <source>Opacity</source>
-        <translation>Opacité</translation>
+        <source>Use the following DNS server addresses</source>
+        <translation>Utiliser les adresses de serveur DNS suivantes</translation>
     </message>
     <message>
-        <source>Color value</source>
-        <translation>Valeur de la couleur</translation>
+        <source>Preffered DNS server</source>
+        <translation>Serveur DNS préféré</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Alternate DNS server</source>
+        <translation>Serveur DNS auxiliaire</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionPage</name>
-    <message>
-        <source>Server location</source>
-        <translation>Emplacement du serveur</translation>
-    </message>
-    <message>
-        <source>Choose a location</source>
-        <translation>Choisissez un emplacement</translation>
-    </message>
-    <message>
-        <source>Downloaded</source>
-        <translation>Téléchargé</translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation>Envoyé</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Connexion...</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Déconnexion...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Reconnexion...</translation>
+        <source>Threat protection</source>
+        <translation>Protection contre les menaces</translation>
     </message>
 </context>
 <context>
@@ -137,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Erreur critique, fermeture du programme (cliquez sur « Afficher les journaux » pour en savoir plus).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Afficher les journaux</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -148,6 +118,125 @@
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentification</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>Identifiant du compte</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Mis à jour</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Lancer %1 au démarrage de %2</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Se connecter au dernier emplacement utilisé au lancement de %1</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Rétablir la connexion VPN en cas de déconnexion ou de coupure</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Démarrer réduit</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>Dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>Dans la barre des tâches</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Coupe-circuit</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>Activer le verrouillage réseau (coupe-circuit Internet). Disponible uniquement pour OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Le verrouillage réseau fait passer votre trafic Internet par le tunnel sécurisé de %1 et bloque tout le trafic si %1 se déconnecte de manière inattendue</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Autoriser l&apos;accès aux appareils du réseau local, comme les partages et les imprimantes</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Mettre à jour l&apos;application automatiquement</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Afficher les notifications</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Échelle (redémarrage nécessaire)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Barre de défilement</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Afficher les journaux collectés par l&apos;application</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Ouvrir le dossier des journaux</translation>
     </message>
 </context>
 <context>
@@ -172,15 +261,15 @@
     <name>KillSwitchDialog</name>
     <message>
         <source>Killswitch event</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe-circuit déclenché</translation>
     </message>
     <message>
         <source>Connection to Internet is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à Internet est bloquée</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -194,110 +283,76 @@
     <name>NBusyIndicator</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
 </context>
 <context>
     <name>NDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>NListItem</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer</translation>
     </message>
 </context>
 <context>
     <name>NNavigationPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>NTextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
-    <name>NThemeWindow</name>
+    <name>NewVersionNotificationWindow</name>
     <message>
-        <source>Label 1</source>
-        <translation>Libellé 1</translation>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>Nouvelle version disponible.
+Voulez-vous passer à la version %1 ?</translation>
     </message>
     <message>
-        <source>Label 4</source>
-        <translation>Libellé 4</translation>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
     </message>
     <message>
-        <source>Text field</source>
-        <translation>Champ de texte</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Bouton</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Élément %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Bouton radio 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Bouton radio 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Interrupteur</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Onglet1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Onglet2</translation>
-    </message>
-    <message>
-        <source>Switch OFF</source>
-        <translation>Désactiver</translation>
-    </message>
-    <message>
-        <source>Switch ON</source>
-        <translation>Activer</translation>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
     </message>
 </context>
 <context>
@@ -358,53 +413,18 @@
     </message>
 </context>
 <context>
-    <name>ServerListPanel</name>
+    <name>SettingsItem</name>
     <message>
-        <source>Serverlist</source>
-        <translation>Liste des serveurs</translation>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>General</source>
+        <translation>Général</translation>
     </message>
     <message>
-        <source>Search location</source>
-        <translation>Rechercher un emplacement</translation>
-    </message>
-    <message>
-        <source>Recommended</source>
-        <translation>Recommandés</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation>Récents</translation>
-    </message>
-    <message>
-        <source>No items to display</source>
-        <translation>Aucun élément à afficher</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListRow</name>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Retirer des favoris</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Ajouter aux favoris</translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation>Développer</translation>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
     </message>
 </context>
 <context>
@@ -435,169 +455,6 @@
     </message>
 </context>
 <context>
-    <name>ThemeEditorContent</name>
-    <message>
-        <source>Choose an image</source>
-        <translation>Choisissez une image</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
-        <translation>Images (*.png *.jpg *.jpeg *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemeEditorWindow</name>
-    <message>
-        <source>Theme editor</source>
-        <translation>Éditeur de thème</translation>
-    </message>
-    <message>
-        <source>Cannot open the theme file &apos;%1&apos;</source>
-        <translation>Impossible d&apos;ouvrir le fichier de thème « %1 »</translation>
-    </message>
-    <message>
-        <source>Cannot save the theme file &apos;%1&apos;</source>
-        <translation>Impossible d&apos;enregistrer le fichier de thème « %1 »</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
-    </message>
-    <message>
-        <source>Swap colors</source>
-        <translation>Permuter les couleurs</translation>
-    </message>
-    <message>
-        <source>Copy from Light to Dark</source>
-        <translation>Copier de Clair vers Sombre</translation>
-    </message>
-    <message>
-        <source>Copy from Dark to Light</source>
-        <translation>Copier de Sombre vers Clair</translation>
-    </message>
-    <message>
-        <source>Open a theme file</source>
-        <translation>Ouvrir un fichier de thème</translation>
-    </message>
-    <message>
-        <source>Theme files (*.ini)</source>
-        <translation>Fichiers de thème (*.ini)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePreview</name>
-    <message>
-        <source>Section</source>
-        <translation>Section</translation>
-    </message>
-    <message>
-        <source>Label 1</source>
-        <translation>Libellé 1</translation>
-    </message>
-    <message>
-        <source>Label 2</source>
-        <translation>Libellé 2</translation>
-    </message>
-    <message>
-        <source>Label 3</source>
-        <translation>Libellé 3</translation>
-    </message>
-    <message>
-        <source>Label 4</source>
-        <translation>Libellé 4</translation>
-    </message>
-    <message>
-        <source>Label 5</source>
-        <translation>Libellé 5</translation>
-    </message>
-    <message>
-        <source>Text field</source>
-        <translation>Champ de texte</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Bouton</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Élément %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Bouton radio 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Bouton radio 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Interrupteur</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Onglet1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Onglet2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePropertyRow</name>
-    <message>
-        <source>light</source>
-        <translation>clair</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>sombre</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Choisir...</translation>
-    </message>
-</context>
-<context>
-    <name>VpnButton</name>
-    <message>
-        <source>SWITCH OFF</source>
-        <translation>DÉSACTIVER</translation>
-    </message>
-    <message>
-        <source>SWITCH ON</source>
-        <translation>ACTIVER</translation>
-    </message>
-    <message>
-        <source>DURATION</source>
-        <translation>DURÉE</translation>
-    </message>
-</context>
-<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -608,11 +465,11 @@
     <name>VpnConnectionHandler</name>
     <message>
         <source>VPN connection already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Une connexion VPN existe déjà</translation>
     </message>
     <message>
         <source>Disconnection in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion en cours...</translation>
     </message>
 </context>
 <context>
@@ -665,14 +522,6 @@
     <message>
         <source>Initial setup.</source>
         <translation>Configuration initiale.</translation>
-    </message>
-    <message>
-        <source>System service is not running!</source>
-        <translation>Le service système ne fonctionne pas !</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
     </message>
 </context>
 </TS>

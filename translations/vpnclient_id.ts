@@ -2,103 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id">
 <context>
-    <name>AContextMenu</name>
+    <name>AdvancedSettingsColumn</name>
     <message>
-        <source>Cut</source>
-        <translation>Potong</translation>
+        <source>Protocol</source>
+        <translation>Protokol</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Salin</translation>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Saluran VPN yang cepat, modern, dan aman</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Tempel</translation>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Pilih semua</translation>
-    </message>
-</context>
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>Instalasi tidak valid!</translation>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Biasanya menawarkan perpaduan terbaik antara kecepatan dan keamanan, tetapi mungkin tidak berfungsi di semua jaringan</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Tidak dapat menemukan antarmuka jaringan yang dapat digunakan!</translation>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Pengaturan tidak dapat ditulis! Periksa berkas konfigurasi!</translation>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Lebih mungkin berfungsi di semua jenis jaringan, tetapi bisa lebih lambat daripada UDP</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>akan tetap berjalan di latar belakang</translation>
-    </message>
-</context>
-<context>
-    <name>ColorEditor</name>
-    <message>
-        <source>Hue</source>
-        <translation>Rona</translation>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
     <message>
-        <source>Saturation</source>
-        <translation>Saturasi</translation>
+        <source>DNS</source>
+        <translation>DNS</translation>
     </message>
     <message>
-        <source>Brightness</source>
-        <translation>Kecerahan</translation>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Dapatkan alamat server DNS secara otomatis</translation>
     </message>
     <message>
-        <source>Opacity</source>
-        <translation>Opasitas</translation>
+        <source>Use the following DNS server addresses</source>
+        <translation>Gunakan alamat server DNS berikut</translation>
     </message>
     <message>
-        <source>Color value</source>
-        <translation>Nilai warna</translation>
+        <source>Preffered DNS server</source>
+        <translation>Server DNS utama</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>Alternate DNS server</source>
+        <translation>Server DNS alternatif</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionPage</name>
-    <message>
-        <source>Server location</source>
-        <translation>Lokasi server</translation>
-    </message>
-    <message>
-        <source>Choose a location</source>
-        <translation>Pilih lokasi</translation>
-    </message>
-    <message>
-        <source>Downloaded</source>
-        <translation>Diunduh</translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation>Diunggah</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Menghubungkan...</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Memutuskan...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Menghubungkan ulang...</translation>
+        <source>Threat protection</source>
+        <translation>Perlindungan ancaman</translation>
     </message>
 </context>
 <context>
@@ -137,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Kesalahan kritis, program akan ditutup (klik &quot;Tampilkan log&quot; untuk melihat detailnya).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Tampilkan log</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -148,6 +118,125 @@
     <message>
         <source>Auto</source>
         <translation>Otomatis</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Autentikasi</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nama pengguna</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID akun</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata sandi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Diperbarui</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Memulai</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Jalankan %1 saat %2 dimulai</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Sambungkan ke lokasi terakhir saat %1 dijalankan</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Sambungkan ulang VPN jika terputus</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Mulai dalam keadaan diperkecil</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>Di baki sistem</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>Di bilah tugas</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Kill switch</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>Aktifkan kunci jaringan (kill switch Internet). Hanya tersedia untuk OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Kunci jaringan memastikan lalu lintas Internet Anda melewati terowongan aman %1 dan menghentikan semua lalu lintas jika %1 terputus secara tiba-tiba</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Izinkan akses ke perangkat jaringan lokal seperti folder bersama dan printer</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Lain-lain</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Perbarui aplikasi secara otomatis</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Tampilkan notifikasi</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Skala (perlu mulai ulang)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Bilah gulir</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Nyala</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Tampilkan log yang dikumpulkan aplikasi</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Buka folder log</translation>
     </message>
 </context>
 <context>
@@ -172,15 +261,15 @@
     <name>KillSwitchDialog</name>
     <message>
         <source>Killswitch event</source>
-        <translation type="unfinished"></translation>
+        <translation>Kill switch aktif</translation>
     </message>
     <message>
         <source>Connection to Internet is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Koneksi ke Internet diblokir</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -194,110 +283,76 @@
     <name>NBusyIndicator</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Harap tunggu</translation>
     </message>
 </context>
 <context>
     <name>NDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
     <name>NListItem</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus dari favorit</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambahkan ke favorit</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciutkan</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Luaskan</translation>
     </message>
 </context>
 <context>
     <name>NNavigationPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kembali</translation>
     </message>
 </context>
 <context>
     <name>NTextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Potong</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Salin</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempel</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih semua</translation>
     </message>
 </context>
 <context>
-    <name>NThemeWindow</name>
+    <name>NewVersionNotificationWindow</name>
     <message>
-        <source>Label 1</source>
-        <translation>Label 1</translation>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>Versi baru ditemukan.
+Perbarui ke versi %1?</translation>
     </message>
     <message>
-        <source>Label 4</source>
-        <translation>Label 4</translation>
+        <source>Skip</source>
+        <translation>Lewati</translation>
     </message>
     <message>
-        <source>Text field</source>
-        <translation>Kolom teks</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Tombol</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Item %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Tombol radio 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Tombol radio 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Sakelar</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Tab1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Tab2</translation>
-    </message>
-    <message>
-        <source>Switch OFF</source>
-        <translation>Matikan</translation>
-    </message>
-    <message>
-        <source>Switch ON</source>
-        <translation>Nyalakan</translation>
+        <source>Update</source>
+        <translation>Perbarui</translation>
     </message>
 </context>
 <context>
@@ -358,53 +413,18 @@
     </message>
 </context>
 <context>
-    <name>ServerListPanel</name>
+    <name>SettingsItem</name>
     <message>
-        <source>Serverlist</source>
-        <translation>Daftar server</translation>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Tutup</translation>
+        <source>General</source>
+        <translation>Umum</translation>
     </message>
     <message>
-        <source>Search location</source>
-        <translation>Cari lokasi</translation>
-    </message>
-    <message>
-        <source>Recommended</source>
-        <translation>Direkomendasikan</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Semua</translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation>Terbaru</translation>
-    </message>
-    <message>
-        <source>No items to display</source>
-        <translation>Tidak ada item untuk ditampilkan</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListRow</name>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Hapus dari favorit</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Tambahkan ke favorit</translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation>Ciutkan</translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation>Bentangkan</translation>
+        <source>Advanced</source>
+        <translation>Lanjutan</translation>
     </message>
 </context>
 <context>
@@ -435,169 +455,6 @@
     </message>
 </context>
 <context>
-    <name>ThemeEditorContent</name>
-    <message>
-        <source>Choose an image</source>
-        <translation>Pilih gambar</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
-        <translation>Gambar (*.png *.jpg *.jpeg *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Semua berkas (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemeEditorWindow</name>
-    <message>
-        <source>Theme editor</source>
-        <translation>Editor tema</translation>
-    </message>
-    <message>
-        <source>Cannot open the theme file &apos;%1&apos;</source>
-        <translation>Tidak dapat membuka berkas tema &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Cannot save the theme file &apos;%1&apos;</source>
-        <translation>Tidak dapat menyimpan berkas tema &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Berkas</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Buka</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Simpan</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Swap colors</source>
-        <translation>Tukar warna</translation>
-    </message>
-    <message>
-        <source>Copy from Light to Dark</source>
-        <translation>Salin dari Terang ke Gelap</translation>
-    </message>
-    <message>
-        <source>Copy from Dark to Light</source>
-        <translation>Salin dari Gelap ke Terang</translation>
-    </message>
-    <message>
-        <source>Open a theme file</source>
-        <translation>Buka berkas tema</translation>
-    </message>
-    <message>
-        <source>Theme files (*.ini)</source>
-        <translation>Berkas tema (*.ini)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Semua berkas (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePreview</name>
-    <message>
-        <source>Section</source>
-        <translation>Bagian</translation>
-    </message>
-    <message>
-        <source>Label 1</source>
-        <translation>Label 1</translation>
-    </message>
-    <message>
-        <source>Label 2</source>
-        <translation>Label 2</translation>
-    </message>
-    <message>
-        <source>Label 3</source>
-        <translation>Label 3</translation>
-    </message>
-    <message>
-        <source>Label 4</source>
-        <translation>Label 4</translation>
-    </message>
-    <message>
-        <source>Label 5</source>
-        <translation>Label 5</translation>
-    </message>
-    <message>
-        <source>Text field</source>
-        <translation>Kolom teks</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Tombol</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Item %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Tombol radio 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Tombol radio 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Sakelar</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Tab1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Tab2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Pengaturan</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePropertyRow</name>
-    <message>
-        <source>light</source>
-        <translation>terang</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>gelap</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Pilih...</translation>
-    </message>
-</context>
-<context>
-    <name>VpnButton</name>
-    <message>
-        <source>SWITCH OFF</source>
-        <translation>MATIKAN</translation>
-    </message>
-    <message>
-        <source>SWITCH ON</source>
-        <translation>NYALAKAN</translation>
-    </message>
-    <message>
-        <source>DURATION</source>
-        <translation>DURASI</translation>
-    </message>
-</context>
-<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -608,11 +465,11 @@
     <name>VpnConnectionHandler</name>
     <message>
         <source>VPN connection already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Koneksi VPN sudah ada</translation>
     </message>
     <message>
         <source>Disconnection in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sedang memutuskan koneksi...</translation>
     </message>
 </context>
 <context>
@@ -665,14 +522,6 @@
     <message>
         <source>Initial setup.</source>
         <translation>Penyiapan awal.</translation>
-    </message>
-    <message>
-        <source>System service is not running!</source>
-        <translation>Layanan sistem tidak berjalan!</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Pengaturan</translation>
     </message>
 </context>
 </TS>

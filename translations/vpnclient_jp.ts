@@ -2,103 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>AContextMenu</name>
+    <name>AdvancedSettingsColumn</name>
     <message>
-        <source>Cut</source>
-        <translation>切り取り</translation>
+        <source>Protocol</source>
+        <translation>プロトコル</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>高速でモダンな安全な VPN チャネル</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>すべて選択</translation>
-    </message>
-</context>
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>インストールが正しくありません！</translation>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>通常は速度と安全性のバランスが最も良いですが、すべてのネットワークで動作するとは限りません</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>使用可能なネットワークインターフェースが見つかりません！</translation>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>設定を書き込めません！設定ファイルを確認してください！</translation>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>あらゆる種類のネットワークで動作しやすいですが、UDP より遅くなる場合があります</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>はバックグラウンドで動作し続けます</translation>
-    </message>
-</context>
-<context>
-    <name>ColorEditor</name>
-    <message>
-        <source>Hue</source>
-        <translation>色相</translation>
+        <source>Port</source>
+        <translation>ポート</translation>
     </message>
     <message>
-        <source>Saturation</source>
-        <translation>彩度</translation>
+        <source>DNS</source>
+        <translation>DNS</translation>
     </message>
     <message>
-        <source>Brightness</source>
-        <translation>明度</translation>
+        <source>Obtain DNS server address automatically</source>
+        <translation>DNS サーバーのアドレスを自動的に取得する</translation>
     </message>
     <message>
-        <source>Opacity</source>
-        <translation>不透明度</translation>
+        <source>Use the following DNS server addresses</source>
+        <translation>次の DNS サーバーのアドレスを使う</translation>
     </message>
     <message>
-        <source>Color value</source>
-        <translation>色の値</translation>
+        <source>Preffered DNS server</source>
+        <translation>優先 DNS サーバー</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Alternate DNS server</source>
+        <translation>代替 DNS サーバー</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionPage</name>
-    <message>
-        <source>Server location</source>
-        <translation>サーバーの場所</translation>
-    </message>
-    <message>
-        <source>Choose a location</source>
-        <translation>場所を選択</translation>
-    </message>
-    <message>
-        <source>Downloaded</source>
-        <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation>アップロード</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>接続中...</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>切断中...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>再接続中...</translation>
+        <source>Threat protection</source>
+        <translation>脅威からの保護</translation>
     </message>
 </context>
 <context>
@@ -137,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>重大なエラーのため終了します（詳細は「ログを表示」をクリックしてください）。</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>ログを表示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -148,6 +118,125 @@
     <message>
         <source>Auto</source>
         <translation>自動</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>認証</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>アカウント ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>起動</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>%2 の起動時に %1 を起動する</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>%1 の起動時に前回使用した場所に接続する</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>VPN 接続が切断されたり途切れたりしたら再接続する</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>最小化して起動</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>システムトレイ内</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>タスクバー内</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>キルスイッチ</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>ネットワークロック（インターネットのキルスイッチ）を有効にする。OpenVPN でのみ使用できます</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>ネットワークロックはインターネット通信を必ず %1 の安全なトンネル経由にし、%1 が予期せず切断されたときはすべての通信を止めます</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>共有フォルダーやプリンターなどローカルネットワーク上の機器へのアクセスを許可する</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>アプリケーションを自動的に更新する</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>通知を表示する</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>拡大率（再起動が必要）</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>スクロールバー</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>アプリケーションが収集したログを表示する</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>ログフォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -172,15 +261,15 @@
     <name>KillSwitchDialog</name>
     <message>
         <source>Killswitch event</source>
-        <translation type="unfinished"></translation>
+        <translation>キルスイッチが作動しました</translation>
     </message>
     <message>
         <source>Connection to Internet is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネットへの接続はブロックされています</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -194,110 +283,76 @@
     <name>NBusyIndicator</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください</translation>
     </message>
 </context>
 <context>
     <name>NDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>NListItem</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りから削除</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに追加</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>折りたたむ</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>展開する</translation>
     </message>
 </context>
 <context>
     <name>NNavigationPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>
     <name>NTextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
 </context>
 <context>
-    <name>NThemeWindow</name>
+    <name>NewVersionNotificationWindow</name>
     <message>
-        <source>Label 1</source>
-        <translation>ラベル 1</translation>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>新しいバージョンが見つかりました。
+バージョン %1 に更新しますか？</translation>
     </message>
     <message>
-        <source>Label 4</source>
-        <translation>ラベル 4</translation>
+        <source>Skip</source>
+        <translation>スキップ</translation>
     </message>
     <message>
-        <source>Text field</source>
-        <translation>テキストフィールド</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>ボタン</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>項目 %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>ラジオボタン 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>ラジオボタン 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>スイッチ</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>タブ1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>タブ2</translation>
-    </message>
-    <message>
-        <source>Switch OFF</source>
-        <translation>オフにする</translation>
-    </message>
-    <message>
-        <source>Switch ON</source>
-        <translation>オンにする</translation>
+        <source>Update</source>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
@@ -358,53 +413,18 @@
     </message>
 </context>
 <context>
-    <name>ServerListPanel</name>
+    <name>SettingsItem</name>
     <message>
-        <source>Serverlist</source>
-        <translation>サーバー一覧</translation>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>General</source>
+        <translation>一般</translation>
     </message>
     <message>
-        <source>Search location</source>
-        <translation>場所を検索</translation>
-    </message>
-    <message>
-        <source>Recommended</source>
-        <translation>おすすめ</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>すべて</translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation>最近</translation>
-    </message>
-    <message>
-        <source>No items to display</source>
-        <translation>表示する項目がありません</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListRow</name>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>お気に入りから削除</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>お気に入りに追加</translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation>折りたたむ</translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation>展開</translation>
+        <source>Advanced</source>
+        <translation>詳細</translation>
     </message>
 </context>
 <context>
@@ -435,169 +455,6 @@
     </message>
 </context>
 <context>
-    <name>ThemeEditorContent</name>
-    <message>
-        <source>Choose an image</source>
-        <translation>画像を選択</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
-        <translation>画像 (*.png *.jpg *.jpeg *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>すべてのファイル (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemeEditorWindow</name>
-    <message>
-        <source>Theme editor</source>
-        <translation>テーマエディター</translation>
-    </message>
-    <message>
-        <source>Cannot open the theme file &apos;%1&apos;</source>
-        <translation>テーマファイル「%1」を開けません</translation>
-    </message>
-    <message>
-        <source>Cannot save the theme file &apos;%1&apos;</source>
-        <translation>テーマファイル「%1」を保存できません</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>Swap colors</source>
-        <translation>色を入れ替える</translation>
-    </message>
-    <message>
-        <source>Copy from Light to Dark</source>
-        <translation>ライトからダークへコピー</translation>
-    </message>
-    <message>
-        <source>Copy from Dark to Light</source>
-        <translation>ダークからライトへコピー</translation>
-    </message>
-    <message>
-        <source>Open a theme file</source>
-        <translation>テーマファイルを開く</translation>
-    </message>
-    <message>
-        <source>Theme files (*.ini)</source>
-        <translation>テーマファイル (*.ini)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>すべてのファイル (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePreview</name>
-    <message>
-        <source>Section</source>
-        <translation>セクション</translation>
-    </message>
-    <message>
-        <source>Label 1</source>
-        <translation>ラベル 1</translation>
-    </message>
-    <message>
-        <source>Label 2</source>
-        <translation>ラベル 2</translation>
-    </message>
-    <message>
-        <source>Label 3</source>
-        <translation>ラベル 3</translation>
-    </message>
-    <message>
-        <source>Label 4</source>
-        <translation>ラベル 4</translation>
-    </message>
-    <message>
-        <source>Label 5</source>
-        <translation>ラベル 5</translation>
-    </message>
-    <message>
-        <source>Text field</source>
-        <translation>テキストフィールド</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>ボタン</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>項目 %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>ラジオボタン 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>ラジオボタン 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>スイッチ</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>タブ1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>タブ2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePropertyRow</name>
-    <message>
-        <source>light</source>
-        <translation>ライト</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>ダーク</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>選択...</translation>
-    </message>
-</context>
-<context>
-    <name>VpnButton</name>
-    <message>
-        <source>SWITCH OFF</source>
-        <translation>オフにする</translation>
-    </message>
-    <message>
-        <source>SWITCH ON</source>
-        <translation>オンにする</translation>
-    </message>
-    <message>
-        <source>DURATION</source>
-        <translation>接続時間</translation>
-    </message>
-</context>
-<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -608,11 +465,11 @@
     <name>VpnConnectionHandler</name>
     <message>
         <source>VPN connection already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 接続はすでに存在します</translation>
     </message>
     <message>
         <source>Disconnection in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>切断しています...</translation>
     </message>
 </context>
 <context>
@@ -665,14 +522,6 @@
     <message>
         <source>Initial setup.</source>
         <translation>初期設定。</translation>
-    </message>
-    <message>
-        <source>System service is not running!</source>
-        <translation>システムサービスが実行されていません！</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
     </message>
 </context>
 </TS>

@@ -2,103 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms">
 <context>
-    <name>AContextMenu</name>
+    <name>AdvancedSettingsColumn</name>
     <message>
-        <source>Cut</source>
-        <translation>Potong</translation>
+        <source>Protocol</source>
+        <translation>Protokol</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Salin</translation>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Saluran VPN yang pantas, moden dan selamat</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Tampal</translation>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Pilih semua</translation>
-    </message>
-</context>
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>Pemasangan tidak sah!</translation>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Biasanya menawarkan gabungan terbaik antara kelajuan dan keselamatan, tetapi mungkin tidak berfungsi pada semua rangkaian</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Tidak dapat mencari antara muka rangkaian yang boleh digunakan!</translation>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Tetapan tidak boleh ditulis! Semak fail konfigurasi!</translation>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Lebih berkemungkinan berfungsi pada semua jenis rangkaian, tetapi mungkin lebih perlahan daripada UDP</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>akan terus berjalan di latar belakang</translation>
-    </message>
-</context>
-<context>
-    <name>ColorEditor</name>
-    <message>
-        <source>Hue</source>
-        <translation>Rona</translation>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
     <message>
-        <source>Saturation</source>
-        <translation>Ketepuan</translation>
+        <source>DNS</source>
+        <translation>DNS</translation>
     </message>
     <message>
-        <source>Brightness</source>
-        <translation>Kecerahan</translation>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Dapatkan alamat pelayan DNS secara automatik</translation>
     </message>
     <message>
-        <source>Opacity</source>
-        <translation>Kelegapan</translation>
+        <source>Use the following DNS server addresses</source>
+        <translation>Gunakan alamat pelayan DNS berikut</translation>
     </message>
     <message>
-        <source>Color value</source>
-        <translation>Nilai warna</translation>
+        <source>Preffered DNS server</source>
+        <translation>Pelayan DNS pilihan</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>Alternate DNS server</source>
+        <translation>Pelayan DNS alternatif</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionPage</name>
-    <message>
-        <source>Server location</source>
-        <translation>Lokasi pelayan</translation>
-    </message>
-    <message>
-        <source>Choose a location</source>
-        <translation>Pilih lokasi</translation>
-    </message>
-    <message>
-        <source>Downloaded</source>
-        <translation>Dimuat turun</translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation>Dimuat naik</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Menyambung...</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Memutuskan sambungan...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Menyambung semula...</translation>
+        <source>Threat protection</source>
+        <translation>Perlindungan ancaman</translation>
     </message>
 </context>
 <context>
@@ -137,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Ralat kritikal, program akan ditutup (klik &quot;Tunjukkan log&quot; untuk butiran).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Tunjukkan log</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -148,6 +118,125 @@
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Pengesahan</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nama pengguna</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID akaun</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata laluan</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Kemas kini</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Dikemas kini</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Permulaan</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Lancarkan %1 semasa %2 dimulakan</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Sambung ke lokasi terakhir digunakan apabila %1 dilancarkan</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Sambung semula VPN jika terputus atau tercicir</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Mula dalam keadaan diminimumkan</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Dilumpuhkan</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>Dalam dulang sistem</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>Dalam bar tugas</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Suis pemutus</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>Dayakan kunci rangkaian (suis pemutus Internet). Hanya tersedia untuk OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Kunci rangkaian memastikan trafik Internet anda melalui terowong selamat %1 dan menghentikan semua trafik jika %1 terputus secara tiba-tiba</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Benarkan akses kepada peranti rangkaian setempat seperti folder kongsi dan pencetak</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Pelbagai</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Kemas kini aplikasi secara automatik</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Tunjukkan pemberitahuan</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Skala (perlu dimulakan semula)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Bar tatal</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Hidup</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Tunjukkan log yang dikumpul oleh aplikasi</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Buka folder log</translation>
     </message>
 </context>
 <context>
@@ -172,15 +261,15 @@
     <name>KillSwitchDialog</name>
     <message>
         <source>Killswitch event</source>
-        <translation type="unfinished"></translation>
+        <translation>Suis pemutus diaktifkan</translation>
     </message>
     <message>
         <source>Connection to Internet is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambungan ke Internet disekat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -194,110 +283,76 @@
     <name>NBusyIndicator</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Sila tunggu</translation>
     </message>
 </context>
 <context>
     <name>NDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
     <name>NListItem</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Buang daripada kegemaran</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambah ke kegemaran</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuncupkan</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Kembangkan</translation>
     </message>
 </context>
 <context>
     <name>NNavigationPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kembali</translation>
     </message>
 </context>
 <context>
     <name>NTextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Potong</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Salin</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampal</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih semua</translation>
     </message>
 </context>
 <context>
-    <name>NThemeWindow</name>
+    <name>NewVersionNotificationWindow</name>
     <message>
-        <source>Label 1</source>
-        <translation>Label 1</translation>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>Versi baharu ditemui.
+Kemas kini ke versi %1?</translation>
     </message>
     <message>
-        <source>Label 4</source>
-        <translation>Label 4</translation>
+        <source>Skip</source>
+        <translation>Langkau</translation>
     </message>
     <message>
-        <source>Text field</source>
-        <translation>Medan teks</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Butang</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Item %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Butang radio 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Butang radio 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Suis</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Tab1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Tab2</translation>
-    </message>
-    <message>
-        <source>Switch OFF</source>
-        <translation>Matikan</translation>
-    </message>
-    <message>
-        <source>Switch ON</source>
-        <translation>Hidupkan</translation>
+        <source>Update</source>
+        <translation>Kemas kini</translation>
     </message>
 </context>
 <context>
@@ -358,53 +413,18 @@
     </message>
 </context>
 <context>
-    <name>ServerListPanel</name>
+    <name>SettingsItem</name>
     <message>
-        <source>Serverlist</source>
-        <translation>Senarai pelayan</translation>
+        <source>Settings</source>
+        <translation>Tetapan</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Tutup</translation>
+        <source>General</source>
+        <translation>Umum</translation>
     </message>
     <message>
-        <source>Search location</source>
-        <translation>Cari lokasi</translation>
-    </message>
-    <message>
-        <source>Recommended</source>
-        <translation>Disyorkan</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Semua</translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation>Terkini</translation>
-    </message>
-    <message>
-        <source>No items to display</source>
-        <translation>Tiada item untuk dipaparkan</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListRow</name>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Buang daripada kegemaran</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Tambah ke kegemaran</translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation>Kuncupkan</translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation>Kembangkan</translation>
+        <source>Advanced</source>
+        <translation>Lanjutan</translation>
     </message>
 </context>
 <context>
@@ -435,169 +455,6 @@
     </message>
 </context>
 <context>
-    <name>ThemeEditorContent</name>
-    <message>
-        <source>Choose an image</source>
-        <translation>Pilih imej</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
-        <translation>Imej (*.png *.jpg *.jpeg *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Semua fail (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemeEditorWindow</name>
-    <message>
-        <source>Theme editor</source>
-        <translation>Editor tema</translation>
-    </message>
-    <message>
-        <source>Cannot open the theme file &apos;%1&apos;</source>
-        <translation>Tidak dapat membuka fail tema &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Cannot save the theme file &apos;%1&apos;</source>
-        <translation>Tidak dapat menyimpan fail tema &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fail</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Buka</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Simpan</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Sunting</translation>
-    </message>
-    <message>
-        <source>Swap colors</source>
-        <translation>Tukar warna</translation>
-    </message>
-    <message>
-        <source>Copy from Light to Dark</source>
-        <translation>Salin daripada Cerah ke Gelap</translation>
-    </message>
-    <message>
-        <source>Copy from Dark to Light</source>
-        <translation>Salin daripada Gelap ke Cerah</translation>
-    </message>
-    <message>
-        <source>Open a theme file</source>
-        <translation>Buka fail tema</translation>
-    </message>
-    <message>
-        <source>Theme files (*.ini)</source>
-        <translation>Fail tema (*.ini)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Semua fail (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePreview</name>
-    <message>
-        <source>Section</source>
-        <translation>Bahagian</translation>
-    </message>
-    <message>
-        <source>Label 1</source>
-        <translation>Label 1</translation>
-    </message>
-    <message>
-        <source>Label 2</source>
-        <translation>Label 2</translation>
-    </message>
-    <message>
-        <source>Label 3</source>
-        <translation>Label 3</translation>
-    </message>
-    <message>
-        <source>Label 4</source>
-        <translation>Label 4</translation>
-    </message>
-    <message>
-        <source>Label 5</source>
-        <translation>Label 5</translation>
-    </message>
-    <message>
-        <source>Text field</source>
-        <translation>Medan teks</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Butang</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Item %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Butang radio 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Butang radio 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Suis</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Tab1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Tab2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Tetapan</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePropertyRow</name>
-    <message>
-        <source>light</source>
-        <translation>cerah</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>gelap</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Pilih...</translation>
-    </message>
-</context>
-<context>
-    <name>VpnButton</name>
-    <message>
-        <source>SWITCH OFF</source>
-        <translation>MATIKAN</translation>
-    </message>
-    <message>
-        <source>SWITCH ON</source>
-        <translation>HIDUPKAN</translation>
-    </message>
-    <message>
-        <source>DURATION</source>
-        <translation>TEMPOH</translation>
-    </message>
-</context>
-<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -608,11 +465,11 @@
     <name>VpnConnectionHandler</name>
     <message>
         <source>VPN connection already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambungan VPN sudah wujud</translation>
     </message>
     <message>
         <source>Disconnection in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sedang memutuskan sambungan...</translation>
     </message>
 </context>
 <context>
@@ -665,14 +522,6 @@
     <message>
         <source>Initial setup.</source>
         <translation>Persediaan awal.</translation>
-    </message>
-    <message>
-        <source>System service is not running!</source>
-        <translation>Perkhidmatan sistem tidak berjalan!</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Tetapan</translation>
     </message>
 </context>
 </TS>

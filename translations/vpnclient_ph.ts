@@ -2,103 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fil">
 <context>
-    <name>AContextMenu</name>
+    <name>AdvancedSettingsColumn</name>
     <message>
-        <source>Cut</source>
-        <translation>I-cut</translation>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopyahin</translation>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Mabilis, moderno, at ligtas na VPN channel</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>I-paste</translation>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Piliin lahat</translation>
-    </message>
-</context>
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>Hindi wasto ang pagkaka-install!</translation>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Karaniwang nagbibigay ng pinakamahusay na kombinasyon ng bilis at seguridad, pero maaaring hindi gumana sa lahat ng network</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Walang makitang magagamit na network interface!</translation>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Hindi maisulat ang mga setting! Suriin ang config file!</translation>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Mas malamang na gumana sa lahat ng uri ng network, pero maaaring mas mabagal kaysa sa UDP</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>ay patuloy na tatakbo sa background</translation>
-    </message>
-</context>
-<context>
-    <name>ColorEditor</name>
-    <message>
-        <source>Hue</source>
-        <translation>Hue</translation>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
     <message>
-        <source>Saturation</source>
-        <translation>Saturation</translation>
+        <source>DNS</source>
+        <translation>DNS</translation>
     </message>
     <message>
-        <source>Brightness</source>
-        <translation>Liwanag</translation>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Awtomatikong kunin ang address ng DNS server</translation>
     </message>
     <message>
-        <source>Opacity</source>
-        <translation>Opacity</translation>
+        <source>Use the following DNS server addresses</source>
+        <translation>Gamitin ang mga sumusunod na address ng DNS server</translation>
     </message>
     <message>
-        <source>Color value</source>
-        <translation>Halaga ng kulay</translation>
+        <source>Preffered DNS server</source>
+        <translation>Pangunahing DNS server</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Kanselahin</translation>
+        <source>Alternate DNS server</source>
+        <translation>Alternatibong DNS server</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionPage</name>
-    <message>
-        <source>Server location</source>
-        <translation>Lokasyon ng server</translation>
-    </message>
-    <message>
-        <source>Choose a location</source>
-        <translation>Pumili ng lokasyon</translation>
-    </message>
-    <message>
-        <source>Downloaded</source>
-        <translation>Na-download</translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation>Na-upload</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Kumokonekta...</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Dinidiskonekta...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Muling kumokonekta...</translation>
+        <source>Threat protection</source>
+        <translation>Proteksyon laban sa banta</translation>
     </message>
 </context>
 <context>
@@ -137,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Kritikal na error, magsasara ang programa (i-click ang &quot;Ipakita ang mga log&quot; para sa mga detalye).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Ipakita ang mga log</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -148,6 +118,125 @@
     <message>
         <source>Auto</source>
         <translation>Awtomatiko</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Pagpapatunay</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>Account ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>I-update</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Na-update na</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Pagsisimula</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Buksan ang %1 sa pagsisimula ng %2</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Kumonekta sa huling ginamit na lokasyon kapag binuksan ang %1</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Muling ikonekta ang VPN kapag naputol o nawala</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Magsimulang naka-minimize</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Naka-disable</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>Sa system tray</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>Sa taskbar</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Kill switch</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>I-enable ang Network lock (kill switch ng Internet). Para lang sa OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Tinitiyak ng Network Lock na dumadaan ang iyong Internet traffic sa ligtas na tunnel ng %1 at pinapahinto ang lahat ng traffic kapag biglang nadiskonekta ang %1</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Payagan ang access sa mga device sa lokal na network gaya ng mga share at printer</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Iba pa</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Awtomatikong i-update ang application</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Ipakita ang mga notification</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Wika</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Scale (kailangang i-restart)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Scrollbar</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Awtomatiko</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Naka-on</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Ipakita ang mga log na nakolekta ng application</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Buksan ang folder ng mga log</translation>
     </message>
 </context>
 <context>
@@ -172,15 +261,15 @@
     <name>KillSwitchDialog</name>
     <message>
         <source>Killswitch event</source>
-        <translation type="unfinished"></translation>
+        <translation>Na-trigger ang kill switch</translation>
     </message>
     <message>
         <source>Connection to Internet is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Naka-block ang koneksyon sa Internet</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -194,110 +283,76 @@
     <name>NBusyIndicator</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakihintay</translation>
     </message>
 </context>
 <context>
     <name>NDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Isara</translation>
     </message>
 </context>
 <context>
     <name>NListItem</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Alisin sa mga paborito</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Idagdag sa mga paborito</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>I-collapse</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>I-expand</translation>
     </message>
 </context>
 <context>
     <name>NNavigationPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumalik</translation>
     </message>
 </context>
 <context>
     <name>NTextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>I-cut</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyahin</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>I-paste</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Piliin lahat</translation>
     </message>
 </context>
 <context>
-    <name>NThemeWindow</name>
+    <name>NewVersionNotificationWindow</name>
     <message>
-        <source>Label 1</source>
-        <translation>Label 1</translation>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>May bagong bersyon.
+Gusto mo bang mag-update sa bersyon %1?</translation>
     </message>
     <message>
-        <source>Label 4</source>
-        <translation>Label 4</translation>
+        <source>Skip</source>
+        <translation>Laktawan</translation>
     </message>
     <message>
-        <source>Text field</source>
-        <translation>Field ng teksto</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Button</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Item %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Radio button 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Radio button 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Switch</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Tab1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Tab2</translation>
-    </message>
-    <message>
-        <source>Switch OFF</source>
-        <translation>I-off</translation>
-    </message>
-    <message>
-        <source>Switch ON</source>
-        <translation>I-on</translation>
+        <source>Update</source>
+        <translation>I-update</translation>
     </message>
 </context>
 <context>
@@ -358,53 +413,18 @@
     </message>
 </context>
 <context>
-    <name>ServerListPanel</name>
+    <name>SettingsItem</name>
     <message>
-        <source>Serverlist</source>
-        <translation>Listahan ng server</translation>
+        <source>Settings</source>
+        <translation>Mga Setting</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Isara</translation>
+        <source>General</source>
+        <translation>Pangkalahatan</translation>
     </message>
     <message>
-        <source>Search location</source>
-        <translation>Maghanap ng lokasyon</translation>
-    </message>
-    <message>
-        <source>Recommended</source>
-        <translation>Inirerekomenda</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Lahat</translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation>Kamakailan</translation>
-    </message>
-    <message>
-        <source>No items to display</source>
-        <translation>Walang maipapakitang item</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListRow</name>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Alisin sa mga paborito</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Idagdag sa mga paborito</translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation>I-collapse</translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation>I-expand</translation>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
     </message>
 </context>
 <context>
@@ -435,169 +455,6 @@
     </message>
 </context>
 <context>
-    <name>ThemeEditorContent</name>
-    <message>
-        <source>Choose an image</source>
-        <translation>Pumili ng larawan</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
-        <translation>Mga larawan (*.png *.jpg *.jpeg *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Lahat ng file (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemeEditorWindow</name>
-    <message>
-        <source>Theme editor</source>
-        <translation>Editor ng tema</translation>
-    </message>
-    <message>
-        <source>Cannot open the theme file &apos;%1&apos;</source>
-        <translation>Hindi mabuksan ang file ng tema na &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Cannot save the theme file &apos;%1&apos;</source>
-        <translation>Hindi ma-save ang file ng tema na &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Buksan</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>I-save</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>I-edit</translation>
-    </message>
-    <message>
-        <source>Swap colors</source>
-        <translation>Pagpalitin ang mga kulay</translation>
-    </message>
-    <message>
-        <source>Copy from Light to Dark</source>
-        <translation>Kopyahin mula Maliwanag papuntang Madilim</translation>
-    </message>
-    <message>
-        <source>Copy from Dark to Light</source>
-        <translation>Kopyahin mula Madilim papuntang Maliwanag</translation>
-    </message>
-    <message>
-        <source>Open a theme file</source>
-        <translation>Magbukas ng file ng tema</translation>
-    </message>
-    <message>
-        <source>Theme files (*.ini)</source>
-        <translation>Mga file ng tema (*.ini)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Lahat ng file (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePreview</name>
-    <message>
-        <source>Section</source>
-        <translation>Seksyon</translation>
-    </message>
-    <message>
-        <source>Label 1</source>
-        <translation>Label 1</translation>
-    </message>
-    <message>
-        <source>Label 2</source>
-        <translation>Label 2</translation>
-    </message>
-    <message>
-        <source>Label 3</source>
-        <translation>Label 3</translation>
-    </message>
-    <message>
-        <source>Label 4</source>
-        <translation>Label 4</translation>
-    </message>
-    <message>
-        <source>Label 5</source>
-        <translation>Label 5</translation>
-    </message>
-    <message>
-        <source>Text field</source>
-        <translation>Field ng teksto</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Button</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Item %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Radio button 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Radio button 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Switch</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Tab1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Tab2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Mga Setting</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePropertyRow</name>
-    <message>
-        <source>light</source>
-        <translation>maliwanag</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>madilim</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Pumili...</translation>
-    </message>
-</context>
-<context>
-    <name>VpnButton</name>
-    <message>
-        <source>SWITCH OFF</source>
-        <translation>I-OFF</translation>
-    </message>
-    <message>
-        <source>SWITCH ON</source>
-        <translation>I-ON</translation>
-    </message>
-    <message>
-        <source>DURATION</source>
-        <translation>TAGAL</translation>
-    </message>
-</context>
-<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -608,11 +465,11 @@
     <name>VpnConnectionHandler</name>
     <message>
         <source>VPN connection already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>May VPN connection na</translation>
     </message>
     <message>
         <source>Disconnection in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinidiskonekta...</translation>
     </message>
 </context>
 <context>
@@ -665,14 +522,6 @@
     <message>
         <source>Initial setup.</source>
         <translation>Unang setup.</translation>
-    </message>
-    <message>
-        <source>System service is not running!</source>
-        <translation>Hindi tumatakbo ang serbisyo ng system!</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Mga Setting</translation>
     </message>
 </context>
 </TS>

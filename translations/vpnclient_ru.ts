@@ -2,103 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>AContextMenu</name>
+    <name>AdvancedSettingsColumn</name>
     <message>
-        <source>Cut</source>
-        <translation>Вырезать</translation>
+        <source>Protocol</source>
+        <translation>Протокол</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Быстрый, современный и защищённый VPN-канал</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Выделить всё</translation>
-    </message>
-</context>
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>Некорректная установка!</translation>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Обычно это лучшее сочетание скорости и безопасности, но может работать не во всех сетях</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Не найдены пригодные сетевые интерфейсы!</translation>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Невозможно сохранить настройки! Проверьте файл конфигурации!</translation>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Скорее всего, будет работать в любых сетях, но может быть медленнее UDP</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>продолжит работу в фоновом режиме</translation>
-    </message>
-</context>
-<context>
-    <name>ColorEditor</name>
-    <message>
-        <source>Hue</source>
-        <translation>Оттенок</translation>
+        <source>Port</source>
+        <translation>Порт</translation>
     </message>
     <message>
-        <source>Saturation</source>
-        <translation>Насыщенность</translation>
+        <source>DNS</source>
+        <translation>DNS</translation>
     </message>
     <message>
-        <source>Brightness</source>
-        <translation>Яркость</translation>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Получать адрес DNS-сервера автоматически</translation>
     </message>
     <message>
-        <source>Opacity</source>
-        <translation>Непрозрачность</translation>
+        <source>Use the following DNS server addresses</source>
+        <translation>Использовать следующие адреса DNS-серверов</translation>
     </message>
     <message>
-        <source>Color value</source>
-        <translation>Значение цвета</translation>
+        <source>Preffered DNS server</source>
+        <translation>Предпочитаемый DNS-сервер</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>Alternate DNS server</source>
+        <translation>Альтернативный DNS-сервер</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionPage</name>
-    <message>
-        <source>Server location</source>
-        <translation>Расположение сервера</translation>
-    </message>
-    <message>
-        <source>Choose a location</source>
-        <translation>Выберите расположение</translation>
-    </message>
-    <message>
-        <source>Downloaded</source>
-        <translation>Получено</translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation>Отправлено</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Подключение...</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Отключение...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Переподключение...</translation>
+        <source>Threat protection</source>
+        <translation>Защита от угроз</translation>
     </message>
 </context>
 <context>
@@ -137,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Критическая ошибка, программа завершается (подробности — по кнопке «Показать журналы»).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Показать журналы</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -148,6 +118,125 @@
     <message>
         <source>Auto</source>
         <translation>Авто</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Аутентификация</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID учётной записи</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Обновлено</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Запускать %1 при запуске %2</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Подключаться к последнему местоположению при запуске %1</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Восстанавливать VPN-подключение при разрыве</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Запускать свёрнутым</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>В системном трее</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>На панели задач</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Аварийное отключение</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>Включить блокировку сети (аварийное отключение интернета). Только для OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Блокировка сети направляет весь интернет-трафик через защищённый туннель %1 и останавливает его, если %1 неожиданно отключится</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Разрешить доступ к устройствам локальной сети, например общим папкам и принтерам</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Обновлять приложение автоматически</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Показывать уведомления</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Масштаб (нужен перезапуск)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Показать журналы, собранные приложением</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Открыть папку журналов</translation>
     </message>
 </context>
 <context>
@@ -172,15 +261,15 @@
     <name>KillSwitchDialog</name>
     <message>
         <source>Killswitch event</source>
-        <translation type="unfinished"></translation>
+        <translation>Сработало аварийное отключение</translation>
     </message>
     <message>
         <source>Connection to Internet is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к интернету заблокировано</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -194,110 +283,76 @@
     <name>NBusyIndicator</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
 </context>
 <context>
     <name>NDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>NListItem</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из избранного</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в избранное</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
 </context>
 <context>
     <name>NNavigationPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>NTextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить всё</translation>
     </message>
 </context>
 <context>
-    <name>NThemeWindow</name>
+    <name>NewVersionNotificationWindow</name>
     <message>
-        <source>Label 1</source>
-        <translation>Надпись 1</translation>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>Найдена новая версия.
+Обновить до версии %1?</translation>
     </message>
     <message>
-        <source>Label 4</source>
-        <translation>Надпись 4</translation>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
     </message>
     <message>
-        <source>Text field</source>
-        <translation>Текстовое поле</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Кнопка</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Элемент %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Переключатель 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Переключатель 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Выключатель</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Вкладка1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Вкладка2</translation>
-    </message>
-    <message>
-        <source>Switch OFF</source>
-        <translation>Выключить</translation>
-    </message>
-    <message>
-        <source>Switch ON</source>
-        <translation>Включить</translation>
+        <source>Update</source>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>
@@ -358,53 +413,18 @@
     </message>
 </context>
 <context>
-    <name>ServerListPanel</name>
+    <name>SettingsItem</name>
     <message>
-        <source>Serverlist</source>
-        <translation>Список серверов</translation>
+        <source>Settings</source>
+        <translation>Настройки</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>General</source>
+        <translation>Основные</translation>
     </message>
     <message>
-        <source>Search location</source>
-        <translation>Поиск расположения</translation>
-    </message>
-    <message>
-        <source>Recommended</source>
-        <translation>Рекомендуемые</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Все</translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation>Недавние</translation>
-    </message>
-    <message>
-        <source>No items to display</source>
-        <translation>Нет элементов для отображения</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListRow</name>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Убрать из избранного</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Добавить в избранное</translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation>Свернуть</translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation>Развернуть</translation>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
     </message>
 </context>
 <context>
@@ -435,169 +455,6 @@
     </message>
 </context>
 <context>
-    <name>ThemeEditorContent</name>
-    <message>
-        <source>Choose an image</source>
-        <translation>Выберите изображение</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
-        <translation>Изображения (*.png *.jpg *.jpeg *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemeEditorWindow</name>
-    <message>
-        <source>Theme editor</source>
-        <translation>Редактор темы</translation>
-    </message>
-    <message>
-        <source>Cannot open the theme file &apos;%1&apos;</source>
-        <translation>Не удаётся открыть файл темы «%1»</translation>
-    </message>
-    <message>
-        <source>Cannot save the theme file &apos;%1&apos;</source>
-        <translation>Не удаётся сохранить файл темы «%1»</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Swap colors</source>
-        <translation>Поменять цвета местами</translation>
-    </message>
-    <message>
-        <source>Copy from Light to Dark</source>
-        <translation>Копировать из светлой в тёмную</translation>
-    </message>
-    <message>
-        <source>Copy from Dark to Light</source>
-        <translation>Копировать из тёмной в светлую</translation>
-    </message>
-    <message>
-        <source>Open a theme file</source>
-        <translation>Открыть файл темы</translation>
-    </message>
-    <message>
-        <source>Theme files (*.ini)</source>
-        <translation>Файлы тем (*.ini)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePreview</name>
-    <message>
-        <source>Section</source>
-        <translation>Раздел</translation>
-    </message>
-    <message>
-        <source>Label 1</source>
-        <translation>Надпись 1</translation>
-    </message>
-    <message>
-        <source>Label 2</source>
-        <translation>Надпись 2</translation>
-    </message>
-    <message>
-        <source>Label 3</source>
-        <translation>Надпись 3</translation>
-    </message>
-    <message>
-        <source>Label 4</source>
-        <translation>Надпись 4</translation>
-    </message>
-    <message>
-        <source>Label 5</source>
-        <translation>Надпись 5</translation>
-    </message>
-    <message>
-        <source>Text field</source>
-        <translation>Текстовое поле</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Кнопка</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Элемент %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Переключатель 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Переключатель 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Выключатель</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Вкладка1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Вкладка2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePropertyRow</name>
-    <message>
-        <source>light</source>
-        <translation>светлый</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>тёмный</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Выбрать...</translation>
-    </message>
-</context>
-<context>
-    <name>VpnButton</name>
-    <message>
-        <source>SWITCH OFF</source>
-        <translation>ВЫКЛЮЧИТЬ</translation>
-    </message>
-    <message>
-        <source>SWITCH ON</source>
-        <translation>ВКЛЮЧИТЬ</translation>
-    </message>
-    <message>
-        <source>DURATION</source>
-        <translation>ВРЕМЯ</translation>
-    </message>
-</context>
-<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -608,11 +465,11 @@
     <name>VpnConnectionHandler</name>
     <message>
         <source>VPN connection already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-подключение уже существует</translation>
     </message>
     <message>
         <source>Disconnection in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт отключение...</translation>
     </message>
 </context>
 <context>
@@ -665,14 +522,6 @@
     <message>
         <source>Initial setup.</source>
         <translation>Начальная настройка.</translation>
-    </message>
-    <message>
-        <source>System service is not running!</source>
-        <translation>Системная служба не запущена!</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
     </message>
 </context>
 </TS>

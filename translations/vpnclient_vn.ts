@@ -2,103 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
-    <name>AContextMenu</name>
+    <name>AdvancedSettingsColumn</name>
     <message>
-        <source>Cut</source>
-        <translation>Cắt</translation>
+        <source>Protocol</source>
+        <translation>Giao thức</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Sao chép</translation>
+        <source>Fast, modern, secure VPN channel</source>
+        <translation>Kênh VPN nhanh, hiện đại và an toàn</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Dán</translation>
+        <source>UDP - OpenVPN</source>
+        <translation>UDP - OpenVPN</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Chọn tất cả</translation>
-    </message>
-</context>
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>Bản cài đặt không hợp lệ!</translation>
+        <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+        <translation>Thường mang lại sự kết hợp tốt nhất giữa tốc độ và bảo mật, nhưng có thể không hoạt động trên mọi mạng</translation>
     </message>
     <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Không tìm thấy giao diện mạng khả dụng!</translation>
+        <source>TCP - OpenVPN</source>
+        <translation>TCP - OpenVPN</translation>
     </message>
     <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Không thể ghi cài đặt! Hãy kiểm tra tệp cấu hình!</translation>
+        <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+        <translation>Có nhiều khả năng hoạt động trên mọi loại mạng hơn, nhưng có thể chậm hơn UDP</translation>
     </message>
     <message>
-        <source>will be keep running in background</source>
-        <translation>sẽ tiếp tục chạy trong nền</translation>
-    </message>
-</context>
-<context>
-    <name>ColorEditor</name>
-    <message>
-        <source>Hue</source>
-        <translation>Sắc độ</translation>
+        <source>Port</source>
+        <translation>Cổng</translation>
     </message>
     <message>
-        <source>Saturation</source>
-        <translation>Độ bão hòa</translation>
+        <source>DNS</source>
+        <translation>DNS</translation>
     </message>
     <message>
-        <source>Brightness</source>
-        <translation>Độ sáng</translation>
+        <source>Obtain DNS server address automatically</source>
+        <translation>Tự động lấy địa chỉ máy chủ DNS</translation>
     </message>
     <message>
-        <source>Opacity</source>
-        <translation>Độ mờ đục</translation>
+        <source>Use the following DNS server addresses</source>
+        <translation>Sử dụng các địa chỉ máy chủ DNS sau</translation>
     </message>
     <message>
-        <source>Color value</source>
-        <translation>Giá trị màu</translation>
+        <source>Preffered DNS server</source>
+        <translation>Máy chủ DNS ưu tiên</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Hủy</translation>
+        <source>Alternate DNS server</source>
+        <translation>Máy chủ DNS thay thế</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionPage</name>
-    <message>
-        <source>Server location</source>
-        <translation>Vị trí máy chủ</translation>
-    </message>
-    <message>
-        <source>Choose a location</source>
-        <translation>Chọn vị trí</translation>
-    </message>
-    <message>
-        <source>Downloaded</source>
-        <translation>Đã tải xuống</translation>
-    </message>
-    <message>
-        <source>Uploaded</source>
-        <translation>Đã tải lên</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Đang kết nối...</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Đang ngắt kết nối...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Đang kết nối lại...</translation>
+        <source>Threat protection</source>
+        <translation>Bảo vệ khỏi mối đe dọa</translation>
     </message>
 </context>
 <context>
@@ -137,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalMessageWindow</name>
+    <message>
+        <source>Critical error, exiting (Click &apos;Show logs&apos; for details).</source>
+        <translation>Lỗi nghiêm trọng, chương trình sẽ thoát (nhấn &quot;Hiện nhật ký&quot; để xem chi tiết).</translation>
+    </message>
+    <message>
+        <source>Show logs</source>
+        <translation>Hiện nhật ký</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
     <name>DnsController</name>
     <message>
         <source>DNS error: %1</source>
@@ -148,6 +118,125 @@
     <message>
         <source>Auto</source>
         <translation>Tự động</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsColumn</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Xác thực</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID tài khoản</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Đã cập nhật</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Khởi động</translation>
+    </message>
+    <message>
+        <source>Launch %1 on %2 startup</source>
+        <translation>Chạy %1 khi %2 khởi động</translation>
+    </message>
+    <message>
+        <source>Connect to the last used location when %1 is launched</source>
+        <translation>Kết nối đến vị trí dùng gần nhất khi mở %1</translation>
+    </message>
+    <message>
+        <source>Re-establish VPN connection if disconnected or dropped</source>
+        <translation>Tự kết nối lại VPN khi bị ngắt hoặc rớt</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Khởi động thu nhỏ</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>In the system tray</source>
+        <translation>Trong khay hệ thống</translation>
+    </message>
+    <message>
+        <source>In the taskbar</source>
+        <translation>Trên thanh tác vụ</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Công tắc ngắt</translation>
+    </message>
+    <message>
+        <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+        <translation>Bật khóa mạng (công tắc ngắt Internet). Chỉ dùng được với OpenVPN</translation>
+    </message>
+    <message>
+        <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+        <translation>Khóa mạng đảm bảo lưu lượng Internet của bạn đi qua đường hầm bảo mật của %1 và chặn mọi lưu lượng nếu %1 bị ngắt bất ngờ</translation>
+    </message>
+    <message>
+        <source>Allow access to local network devices such as shares printers</source>
+        <translation>Cho phép truy cập thiết bị trong mạng cục bộ như thư mục chia sẻ và máy in</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Khác</translation>
+    </message>
+    <message>
+        <source>Automatically update application</source>
+        <translation>Tự động cập nhật ứng dụng</translation>
+    </message>
+    <message>
+        <source>Show notifications</source>
+        <translation>Hiện thông báo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Scale (restart required)</source>
+        <translation>Tỷ lệ (cần khởi động lại)</translation>
+    </message>
+    <message>
+        <source>ScrollBar policy</source>
+        <translation>Thanh cuộn</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Show logs collected by application</source>
+        <translation>Hiện nhật ký do ứng dụng thu thập</translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation>Mở thư mục nhật ký</translation>
     </message>
 </context>
 <context>
@@ -172,15 +261,15 @@
     <name>KillSwitchDialog</name>
     <message>
         <source>Killswitch event</source>
-        <translation type="unfinished"></translation>
+        <translation>Công tắc ngắt đã kích hoạt</translation>
     </message>
     <message>
         <source>Connection to Internet is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối Internet đang bị chặn</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -194,110 +283,76 @@
     <name>NBusyIndicator</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chờ</translation>
     </message>
 </context>
 <context>
     <name>NDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
     <name>NListItem</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ khỏi mục yêu thích</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm vào mục yêu thích</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu gọn</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở rộng</translation>
     </message>
 </context>
 <context>
     <name>NNavigationPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại</translation>
     </message>
 </context>
 <context>
     <name>NTextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả</translation>
     </message>
 </context>
 <context>
-    <name>NThemeWindow</name>
+    <name>NewVersionNotificationWindow</name>
     <message>
-        <source>Label 1</source>
-        <translation>Nhãn 1</translation>
+        <source>New version found.
+Do you want to update to version %1?</source>
+        <translation>Đã có phiên bản mới.
+Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
     </message>
     <message>
-        <source>Label 4</source>
-        <translation>Nhãn 4</translation>
+        <source>Skip</source>
+        <translation>Bỏ qua</translation>
     </message>
     <message>
-        <source>Text field</source>
-        <translation>Ô văn bản</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Nút</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Mục %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Nút chọn 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Nút chọn 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Công tắc</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Thẻ1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Thẻ2</translation>
-    </message>
-    <message>
-        <source>Switch OFF</source>
-        <translation>Tắt</translation>
-    </message>
-    <message>
-        <source>Switch ON</source>
-        <translation>Bật</translation>
+        <source>Update</source>
+        <translation>Cập nhật</translation>
     </message>
 </context>
 <context>
@@ -358,53 +413,18 @@
     </message>
 </context>
 <context>
-    <name>ServerListPanel</name>
+    <name>SettingsItem</name>
     <message>
-        <source>Serverlist</source>
-        <translation>Danh sách máy chủ</translation>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Đóng</translation>
+        <source>General</source>
+        <translation>Chung</translation>
     </message>
     <message>
-        <source>Search location</source>
-        <translation>Tìm vị trí</translation>
-    </message>
-    <message>
-        <source>Recommended</source>
-        <translation>Đề xuất</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tất cả</translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation>Gần đây</translation>
-    </message>
-    <message>
-        <source>No items to display</source>
-        <translation>Không có mục nào để hiển thị</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListRow</name>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Xóa khỏi mục yêu thích</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Thêm vào mục yêu thích</translation>
-    </message>
-    <message>
-        <source>Collapse</source>
-        <translation>Thu gọn</translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation>Mở rộng</translation>
+        <source>Advanced</source>
+        <translation>Nâng cao</translation>
     </message>
 </context>
 <context>
@@ -435,169 +455,6 @@
     </message>
 </context>
 <context>
-    <name>ThemeEditorContent</name>
-    <message>
-        <source>Choose an image</source>
-        <translation>Chọn hình ảnh</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
-        <translation>Hình ảnh (*.png *.jpg *.jpeg *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tất cả các tệp (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemeEditorWindow</name>
-    <message>
-        <source>Theme editor</source>
-        <translation>Trình chỉnh sửa giao diện</translation>
-    </message>
-    <message>
-        <source>Cannot open the theme file &apos;%1&apos;</source>
-        <translation>Không thể mở tệp giao diện &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Cannot save the theme file &apos;%1&apos;</source>
-        <translation>Không thể lưu tệp giao diện &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Tệp</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Mở</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Lưu</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Chỉnh sửa</translation>
-    </message>
-    <message>
-        <source>Swap colors</source>
-        <translation>Hoán đổi màu</translation>
-    </message>
-    <message>
-        <source>Copy from Light to Dark</source>
-        <translation>Sao chép từ Sáng sang Tối</translation>
-    </message>
-    <message>
-        <source>Copy from Dark to Light</source>
-        <translation>Sao chép từ Tối sang Sáng</translation>
-    </message>
-    <message>
-        <source>Open a theme file</source>
-        <translation>Mở tệp giao diện</translation>
-    </message>
-    <message>
-        <source>Theme files (*.ini)</source>
-        <translation>Tệp giao diện (*.ini)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tất cả các tệp (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePreview</name>
-    <message>
-        <source>Section</source>
-        <translation>Mục</translation>
-    </message>
-    <message>
-        <source>Label 1</source>
-        <translation>Nhãn 1</translation>
-    </message>
-    <message>
-        <source>Label 2</source>
-        <translation>Nhãn 2</translation>
-    </message>
-    <message>
-        <source>Label 3</source>
-        <translation>Nhãn 3</translation>
-    </message>
-    <message>
-        <source>Label 4</source>
-        <translation>Nhãn 4</translation>
-    </message>
-    <message>
-        <source>Label 5</source>
-        <translation>Nhãn 5</translation>
-    </message>
-    <message>
-        <source>Text field</source>
-        <translation>Ô văn bản</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <translation>Nút</translation>
-    </message>
-    <message>
-        <source>Item %1</source>
-        <translation>Mục %1</translation>
-    </message>
-    <message>
-        <source>Radio button 1</source>
-        <translation>Nút chọn 1</translation>
-    </message>
-    <message>
-        <source>Radio button 2</source>
-        <translation>Nút chọn 2</translation>
-    </message>
-    <message>
-        <source>Switch</source>
-        <translation>Công tắc</translation>
-    </message>
-    <message>
-        <source>Tab1</source>
-        <translation>Thẻ1</translation>
-    </message>
-    <message>
-        <source>Tab2</source>
-        <translation>Thẻ2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Cài đặt</translation>
-    </message>
-</context>
-<context>
-    <name>ThemePropertyRow</name>
-    <message>
-        <source>light</source>
-        <translation>sáng</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>tối</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Chọn...</translation>
-    </message>
-</context>
-<context>
-    <name>VpnButton</name>
-    <message>
-        <source>SWITCH OFF</source>
-        <translation>TẮT</translation>
-    </message>
-    <message>
-        <source>SWITCH ON</source>
-        <translation>BẬT</translation>
-    </message>
-    <message>
-        <source>DURATION</source>
-        <translation>THỜI GIAN</translation>
-    </message>
-</context>
-<context>
     <name>VpnClient</name>
     <message>
         <source>Can&apos;t start communication server!</source>
@@ -608,11 +465,11 @@
     <name>VpnConnectionHandler</name>
     <message>
         <source>VPN connection already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có kết nối VPN</translation>
     </message>
     <message>
         <source>Disconnection in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ngắt kết nối...</translation>
     </message>
 </context>
 <context>
@@ -665,14 +522,6 @@
     <message>
         <source>Initial setup.</source>
         <translation>Thiết lập ban đầu.</translation>
-    </message>
-    <message>
-        <source>System service is not running!</source>
-        <translation>Dịch vụ hệ thống không chạy!</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Cài đặt</translation>
     </message>
 </context>
 </TS>

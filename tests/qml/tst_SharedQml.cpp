@@ -48,9 +48,14 @@ void recordingHandler(QtMsgType type, const QMessageLogContext &context, const Q
                 break;
             }
         }
-        if (!expected)
+        // Qt Quick Test's own TestCase re-evaluates "when: windowShown" on every
+        // retranslation and reports a loop there: not a fault of the QML under test.
+        static const QRegularExpression testCaseLoop(QStringLiteral(
+            "QML TestCase: Binding loop detected for property \"(windowShown|when)\""));
+        const bool ignored = expected || message.contains(testCaseLoop);
+        if (!ignored)
             pendingWarnings.append(message);
-        fprintf(stderr, "%s: %s\n", expected ? "Expected warning" : "WARNING", qPrintable(message));
+        fprintf(stderr, "%s: %s\n", ignored ? "Ignored warning" : "WARNING", qPrintable(message));
     } else {
         fprintf(stderr, "%s\n", qPrintable(message));
     }

@@ -76,7 +76,7 @@ Rectangle {
     NDialog {
         id: dialog
         title: "About"
-        ALabel { text: "Version 1.0" }
+        ALabel { id: dialogText; text: "Version 1.0" }
     }
 
     NNavigationPage {
@@ -94,6 +94,10 @@ Rectangle {
     TestCase {
         name: "Controls"
         when: windowShown
+
+        function initTestCase() {
+            compare(testSupport.takeWarnings(), [])
+        }
 
         function init() {
             compare(testSupport.takeWarnings(), [])
@@ -213,6 +217,32 @@ Rectangle {
             compare(dialog.progress, 1)
             dialog.hide(false)
             verify(!dialog.visible)
+        }
+
+        function test_render_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_render(data) {
+            testSupport.setDarkMode(data.dark)
+            aSwitch.checked = true
+            inputField.text = "10.0.0.1"
+            tab1.checked = true
+            button.forceActiveFocus(Qt.TabFocusReason)
+            wait(300)
+            verify(testSupport.saveItem(root, "controls-" + data.tag + ".png") !== "")
+            testSupport.setDarkMode(false)
+        }
+
+        function test_renderDialog_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_renderDialog(data) {
+            testSupport.setDarkMode(data.dark)
+            dialog.show(false)
+            wait(100)
+            verify(testSupport.saveItem(root, "dialog-" + data.tag + ".png") !== "")
+            dialog.hide(false)
+            testSupport.setDarkMode(false)
         }
 
         function test_navigationPageBack() {

@@ -18,6 +18,10 @@ Item {
         name: "Utils"
         when: windowShown
 
+        function initTestCase() {
+            compare(testSupport.takeWarnings(), [])
+        }
+
         function init() {
             compare(testSupport.takeWarnings(), [])
             standIns.reset()

@@ -30,7 +30,8 @@ TextField {
     verticalAlignment: TextInput.AlignVCenter
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
 
-    Accessible.role: echoMode === TextInput.Normal ? Accessible.EditableText : Accessible.PasswordEdit
+    Accessible.role: Accessible.EditableText
+    Accessible.passwordEdit: echoMode !== TextInput.Normal
     Accessible.name: accessibleName
     Accessible.editable: !readOnly
 
