@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AContextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsColumn</name>
     <message>
         <source>Protocol</source>
@@ -54,6 +73,87 @@
     <message>
         <source>Threat protection</source>
         <translation>威胁防护</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>安装无效！</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>找不到可用的网络接口！</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>无法写入设置！请检查配置文件！</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>将在后台继续运行</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>颜色值</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPage</name>
+    <message>
+        <source>Server location</source>
+        <translation>服务器位置</translation>
+    </message>
+    <message>
+        <source>Choose a location</source>
+        <translation>选择位置</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>已上传</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>正在断开...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>正在重新连接...</translation>
     </message>
 </context>
 <context>
@@ -339,6 +439,57 @@
     </message>
 </context>
 <context>
+    <name>NThemeWindow</name>
+    <message>
+        <source>Label 1</source>
+        <translation>标签 1</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>标签 4</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>文本框</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>项目 %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>单选按钮 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>单选按钮 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>标签页1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>标签页2</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>开启</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.
@@ -413,6 +564,56 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Serverlist</source>
+        <translation>服务器列表</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>搜索位置</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推荐</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>没有可显示的项目</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>从收藏中移除</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>添加到收藏</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展开</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItem</name>
     <message>
         <source>Settings</source>
@@ -452,6 +653,169 @@ Do you want to update to version %1?</source>
     <message>
         <source>Connected</source>
         <translation>已连接</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorContent</name>
+    <message>
+        <source>Choose an image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>图片 (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <source>Theme editor</source>
+        <translation>主题编辑器</translation>
+    </message>
+    <message>
+        <source>Cannot open the theme file &apos;%1&apos;</source>
+        <translation>无法打开主题文件“%1”</translation>
+    </message>
+    <message>
+        <source>Cannot save the theme file &apos;%1&apos;</source>
+        <translation>无法保存主题文件“%1”</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Swap colors</source>
+        <translation>交换颜色</translation>
+    </message>
+    <message>
+        <source>Copy from Light to Dark</source>
+        <translation>从浅色复制到深色</translation>
+    </message>
+    <message>
+        <source>Copy from Dark to Light</source>
+        <translation>从深色复制到浅色</translation>
+    </message>
+    <message>
+        <source>Open a theme file</source>
+        <translation>打开主题文件</translation>
+    </message>
+    <message>
+        <source>Theme files (*.ini)</source>
+        <translation>主题文件 (*.ini)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>Section</source>
+        <translation>分区</translation>
+    </message>
+    <message>
+        <source>Label 1</source>
+        <translation>标签 1</translation>
+    </message>
+    <message>
+        <source>Label 2</source>
+        <translation>标签 2</translation>
+    </message>
+    <message>
+        <source>Label 3</source>
+        <translation>标签 3</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>标签 4</translation>
+    </message>
+    <message>
+        <source>Label 5</source>
+        <translation>标签 5</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>文本框</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>项目 %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>单选按钮 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>单选按钮 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>标签页1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>标签页2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <source>light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>选择...</translation>
+    </message>
+</context>
+<context>
+    <name>VpnButton</name>
+    <message>
+        <source>SWITCH OFF</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>SWITCH ON</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>时长</translation>
     </message>
 </context>
 <context>
@@ -522,6 +886,14 @@ Do you want to update to version %1?</source>
     <message>
         <source>Initial setup.</source>
         <translation>初始设置。</translation>
+    </message>
+    <message>
+        <source>System service is not running!</source>
+        <translation>系统服务未运行！</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AContextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsColumn</name>
     <message>
         <source>Protocol</source>
@@ -54,6 +73,87 @@
     <message>
         <source>Threat protection</source>
         <translation>Protección contra amenazas</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>¡La instalación no es válida!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>¡No se encuentran interfaces de red utilizables!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>¡No se puede guardar la configuración! ¡Revise el archivo de configuración!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>seguirá ejecutándose en segundo plano</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>Valor del color</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPage</name>
+    <message>
+        <source>Server location</source>
+        <translation>Ubicación del servidor</translation>
+    </message>
+    <message>
+        <source>Choose a location</source>
+        <translation>Elija una ubicación</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargado</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Subido</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Desconectando...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
     </message>
 </context>
 <context>
@@ -339,6 +439,57 @@
     </message>
 </context>
 <context>
+    <name>NThemeWindow</name>
+    <message>
+        <source>Label 1</source>
+        <translation>Etiqueta 1</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Etiqueta 4</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Campo de texto</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Botón</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Elemento %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Botón de opción 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Botón de opción 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interruptor</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Pestaña1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Pestaña2</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Activar</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.
@@ -413,6 +564,56 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Serverlist</source>
+        <translation>Lista de servidores</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Buscar ubicación</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recomendados</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>No hay elementos que mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Contraer</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Expandir</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItem</name>
     <message>
         <source>Settings</source>
@@ -452,6 +653,169 @@ Do you want to update to version %1?</source>
     <message>
         <source>Connected</source>
         <translation>Conectado</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorContent</name>
+    <message>
+        <source>Choose an image</source>
+        <translation>Elija una imagen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <source>Theme editor</source>
+        <translation>Editor de temas</translation>
+    </message>
+    <message>
+        <source>Cannot open the theme file &apos;%1&apos;</source>
+        <translation>No se puede abrir el archivo de tema &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot save the theme file &apos;%1&apos;</source>
+        <translation>No se puede guardar el archivo de tema &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Swap colors</source>
+        <translation>Intercambiar colores</translation>
+    </message>
+    <message>
+        <source>Copy from Light to Dark</source>
+        <translation>Copiar de Claro a Oscuro</translation>
+    </message>
+    <message>
+        <source>Copy from Dark to Light</source>
+        <translation>Copiar de Oscuro a Claro</translation>
+    </message>
+    <message>
+        <source>Open a theme file</source>
+        <translation>Abrir un archivo de tema</translation>
+    </message>
+    <message>
+        <source>Theme files (*.ini)</source>
+        <translation>Archivos de tema (*.ini)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Label 1</source>
+        <translation>Etiqueta 1</translation>
+    </message>
+    <message>
+        <source>Label 2</source>
+        <translation>Etiqueta 2</translation>
+    </message>
+    <message>
+        <source>Label 3</source>
+        <translation>Etiqueta 3</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Etiqueta 4</translation>
+    </message>
+    <message>
+        <source>Label 5</source>
+        <translation>Etiqueta 5</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Campo de texto</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Botón</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Elemento %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Botón de opción 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Botón de opción 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interruptor</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Pestaña1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Pestaña2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <source>light</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+</context>
+<context>
+    <name>VpnButton</name>
+    <message>
+        <source>SWITCH OFF</source>
+        <translation>DESACTIVAR</translation>
+    </message>
+    <message>
+        <source>SWITCH ON</source>
+        <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURACIÓN</translation>
     </message>
 </context>
 <context>
@@ -522,6 +886,14 @@ Do you want to update to version %1?</source>
     <message>
         <source>Initial setup.</source>
         <translation>Configuración inicial.</translation>
+    </message>
+    <message>
+        <source>System service is not running!</source>
+        <translation>¡El servicio del sistema no se está ejecutando!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AContextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsColumn</name>
     <message>
         <source>Protocol</source>
@@ -54,6 +73,87 @@
     <message>
         <source>Threat protection</source>
         <translation>Protection contre les menaces</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>L'installation n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Aucune interface réseau utilisable n'a été trouvée !</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Impossible d'enregistrer les paramètres ! Vérifiez le fichier de configuration !</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>continuera de fonctionner en arrière-plan</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>Valeur de la couleur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPage</name>
+    <message>
+        <source>Server location</source>
+        <translation>Emplacement du serveur</translation>
+    </message>
+    <message>
+        <source>Choose a location</source>
+        <translation>Choisissez un emplacement</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Déconnexion...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconnexion...</translation>
     </message>
 </context>
 <context>
@@ -339,6 +439,57 @@
     </message>
 </context>
 <context>
+    <name>NThemeWindow</name>
+    <message>
+        <source>Label 1</source>
+        <translation>Libellé 1</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Libellé 4</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Champ de texte</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Élément %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Bouton radio 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Bouton radio 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interrupteur</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Onglet1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Onglet2</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Activer</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.
@@ -413,6 +564,56 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
 </context>
 <context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Serverlist</source>
+        <translation>Liste des serveurs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Rechercher un emplacement</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommandés</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Aucun élément à afficher</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Développer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItem</name>
     <message>
         <source>Settings</source>
@@ -452,6 +653,169 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <source>Connected</source>
         <translation>Connecté</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorContent</name>
+    <message>
+        <source>Choose an image</source>
+        <translation>Choisissez une image</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <source>Theme editor</source>
+        <translation>Éditeur de thème</translation>
+    </message>
+    <message>
+        <source>Cannot open the theme file &apos;%1&apos;</source>
+        <translation>Impossible d&apos;ouvrir le fichier de thème « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot save the theme file &apos;%1&apos;</source>
+        <translation>Impossible d&apos;enregistrer le fichier de thème « %1 »</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Swap colors</source>
+        <translation>Permuter les couleurs</translation>
+    </message>
+    <message>
+        <source>Copy from Light to Dark</source>
+        <translation>Copier de Clair vers Sombre</translation>
+    </message>
+    <message>
+        <source>Copy from Dark to Light</source>
+        <translation>Copier de Sombre vers Clair</translation>
+    </message>
+    <message>
+        <source>Open a theme file</source>
+        <translation>Ouvrir un fichier de thème</translation>
+    </message>
+    <message>
+        <source>Theme files (*.ini)</source>
+        <translation>Fichiers de thème (*.ini)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Label 1</source>
+        <translation>Libellé 1</translation>
+    </message>
+    <message>
+        <source>Label 2</source>
+        <translation>Libellé 2</translation>
+    </message>
+    <message>
+        <source>Label 3</source>
+        <translation>Libellé 3</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Libellé 4</translation>
+    </message>
+    <message>
+        <source>Label 5</source>
+        <translation>Libellé 5</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Champ de texte</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Élément %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Bouton radio 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Bouton radio 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interrupteur</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Onglet1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Onglet2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <source>light</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+</context>
+<context>
+    <name>VpnButton</name>
+    <message>
+        <source>SWITCH OFF</source>
+        <translation>DÉSACTIVER</translation>
+    </message>
+    <message>
+        <source>SWITCH ON</source>
+        <translation>ACTIVER</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURÉE</translation>
     </message>
 </context>
 <context>
@@ -522,6 +886,14 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <source>Initial setup.</source>
         <translation>Configuration initiale.</translation>
+    </message>
+    <message>
+        <source>System service is not running!</source>
+        <translation>Le service système ne fonctionne pas !</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id">
 <context>
+    <name>AContextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Pilih semua</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsColumn</name>
     <message>
         <source>Protocol</source>
@@ -54,6 +73,87 @@
     <message>
         <source>Threat protection</source>
         <translation>Perlindungan ancaman</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>Instalasi tidak valid!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Tidak dapat menemukan antarmuka jaringan yang dapat digunakan!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Pengaturan tidak dapat ditulis! Periksa berkas konfigurasi!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>akan tetap berjalan di latar belakang</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
+    <message>
+        <source>Hue</source>
+        <translation>Rona</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturasi</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Kecerahan</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opasitas</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>Nilai warna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPage</name>
+    <message>
+        <source>Server location</source>
+        <translation>Lokasi server</translation>
+    </message>
+    <message>
+        <source>Choose a location</source>
+        <translation>Pilih lokasi</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Diunduh</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Diunggah</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Menghubungkan...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Memutuskan...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Menghubungkan ulang...</translation>
     </message>
 </context>
 <context>
@@ -339,6 +439,57 @@
     </message>
 </context>
 <context>
+    <name>NThemeWindow</name>
+    <message>
+        <source>Label 1</source>
+        <translation>Label 1</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Label 4</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Kolom teks</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Tombol</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Item %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Tombol radio 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Tombol radio 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Sakelar</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Tab1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Tab2</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Matikan</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Nyalakan</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.
@@ -413,6 +564,56 @@ Perbarui ke versi %1?</translation>
     </message>
 </context>
 <context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Serverlist</source>
+        <translation>Daftar server</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Cari lokasi</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Direkomendasikan</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Terbaru</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Tidak ada item untuk ditampilkan</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Hapus dari favorit</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Tambahkan ke favorit</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Ciutkan</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Bentangkan</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItem</name>
     <message>
         <source>Settings</source>
@@ -452,6 +653,169 @@ Perbarui ke versi %1?</translation>
     <message>
         <source>Connected</source>
         <translation>Terhubung</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorContent</name>
+    <message>
+        <source>Choose an image</source>
+        <translation>Pilih gambar</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Gambar (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Semua berkas (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <source>Theme editor</source>
+        <translation>Editor tema</translation>
+    </message>
+    <message>
+        <source>Cannot open the theme file &apos;%1&apos;</source>
+        <translation>Tidak dapat membuka berkas tema &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot save the theme file &apos;%1&apos;</source>
+        <translation>Tidak dapat menyimpan berkas tema &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Berkas</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Swap colors</source>
+        <translation>Tukar warna</translation>
+    </message>
+    <message>
+        <source>Copy from Light to Dark</source>
+        <translation>Salin dari Terang ke Gelap</translation>
+    </message>
+    <message>
+        <source>Copy from Dark to Light</source>
+        <translation>Salin dari Gelap ke Terang</translation>
+    </message>
+    <message>
+        <source>Open a theme file</source>
+        <translation>Buka berkas tema</translation>
+    </message>
+    <message>
+        <source>Theme files (*.ini)</source>
+        <translation>Berkas tema (*.ini)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Semua berkas (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>Section</source>
+        <translation>Bagian</translation>
+    </message>
+    <message>
+        <source>Label 1</source>
+        <translation>Label 1</translation>
+    </message>
+    <message>
+        <source>Label 2</source>
+        <translation>Label 2</translation>
+    </message>
+    <message>
+        <source>Label 3</source>
+        <translation>Label 3</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Label 4</translation>
+    </message>
+    <message>
+        <source>Label 5</source>
+        <translation>Label 5</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Kolom teks</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Tombol</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Item %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Tombol radio 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Tombol radio 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Sakelar</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Tab1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Tab2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <source>light</source>
+        <translation>terang</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>gelap</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Pilih...</translation>
+    </message>
+</context>
+<context>
+    <name>VpnButton</name>
+    <message>
+        <source>SWITCH OFF</source>
+        <translation>MATIKAN</translation>
+    </message>
+    <message>
+        <source>SWITCH ON</source>
+        <translation>NYALAKAN</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURASI</translation>
     </message>
 </context>
 <context>
@@ -522,6 +886,14 @@ Perbarui ke versi %1?</translation>
     <message>
         <source>Initial setup.</source>
         <translation>Penyiapan awal.</translation>
+    </message>
+    <message>
+        <source>System service is not running!</source>
+        <translation>Layanan sistem tidak berjalan!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
     </message>
 </context>
 </TS>

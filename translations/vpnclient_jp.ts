@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AContextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsColumn</name>
     <message>
         <source>Protocol</source>
@@ -54,6 +73,87 @@
     <message>
         <source>Threat protection</source>
         <translation>脅威からの保護</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>インストールが正しくありません！</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>使用可能なネットワークインターフェースが見つかりません！</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>設定を書き込めません！設定ファイルを確認してください！</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>はバックグラウンドで動作し続けます</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>色の値</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPage</name>
+    <message>
+        <source>Server location</source>
+        <translation>サーバーの場所</translation>
+    </message>
+    <message>
+        <source>Choose a location</source>
+        <translation>場所を選択</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>切断中...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>再接続中...</translation>
     </message>
 </context>
 <context>
@@ -339,6 +439,57 @@
     </message>
 </context>
 <context>
+    <name>NThemeWindow</name>
+    <message>
+        <source>Label 1</source>
+        <translation>ラベル 1</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>ラベル 4</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>テキストフィールド</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>ボタン</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>項目 %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>ラジオボタン 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>ラジオボタン 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>スイッチ</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>タブ1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>タブ2</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>オフにする</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>オンにする</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.
@@ -413,6 +564,56 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Serverlist</source>
+        <translation>サーバー一覧</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>場所を検索</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>表示する項目がありません</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>折りたたむ</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展開</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItem</name>
     <message>
         <source>Settings</source>
@@ -452,6 +653,169 @@ Do you want to update to version %1?</source>
     <message>
         <source>Connected</source>
         <translation>接続済み</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorContent</name>
+    <message>
+        <source>Choose an image</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <source>Theme editor</source>
+        <translation>テーマエディター</translation>
+    </message>
+    <message>
+        <source>Cannot open the theme file &apos;%1&apos;</source>
+        <translation>テーマファイル「%1」を開けません</translation>
+    </message>
+    <message>
+        <source>Cannot save the theme file &apos;%1&apos;</source>
+        <translation>テーマファイル「%1」を保存できません</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Swap colors</source>
+        <translation>色を入れ替える</translation>
+    </message>
+    <message>
+        <source>Copy from Light to Dark</source>
+        <translation>ライトからダークへコピー</translation>
+    </message>
+    <message>
+        <source>Copy from Dark to Light</source>
+        <translation>ダークからライトへコピー</translation>
+    </message>
+    <message>
+        <source>Open a theme file</source>
+        <translation>テーマファイルを開く</translation>
+    </message>
+    <message>
+        <source>Theme files (*.ini)</source>
+        <translation>テーマファイル (*.ini)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>Section</source>
+        <translation>セクション</translation>
+    </message>
+    <message>
+        <source>Label 1</source>
+        <translation>ラベル 1</translation>
+    </message>
+    <message>
+        <source>Label 2</source>
+        <translation>ラベル 2</translation>
+    </message>
+    <message>
+        <source>Label 3</source>
+        <translation>ラベル 3</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>ラベル 4</translation>
+    </message>
+    <message>
+        <source>Label 5</source>
+        <translation>ラベル 5</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>テキストフィールド</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>ボタン</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>項目 %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>ラジオボタン 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>ラジオボタン 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>スイッチ</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>タブ1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>タブ2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <source>light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>選択...</translation>
+    </message>
+</context>
+<context>
+    <name>VpnButton</name>
+    <message>
+        <source>SWITCH OFF</source>
+        <translation>オフにする</translation>
+    </message>
+    <message>
+        <source>SWITCH ON</source>
+        <translation>オンにする</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>接続時間</translation>
     </message>
 </context>
 <context>
@@ -522,6 +886,14 @@ Do you want to update to version %1?</source>
     <message>
         <source>Initial setup.</source>
         <translation>初期設定。</translation>
+    </message>
+    <message>
+        <source>System service is not running!</source>
+        <translation>システムサービスが実行されていません！</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms">
 <context>
+    <name>AContextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Tampal</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Pilih semua</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsColumn</name>
     <message>
         <source>Protocol</source>
@@ -54,6 +73,87 @@
     <message>
         <source>Threat protection</source>
         <translation>Perlindungan ancaman</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>Pemasangan tidak sah!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Tidak dapat mencari antara muka rangkaian yang boleh digunakan!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Tetapan tidak boleh ditulis! Semak fail konfigurasi!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>akan terus berjalan di latar belakang</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
+    <message>
+        <source>Hue</source>
+        <translation>Rona</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Ketepuan</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Kecerahan</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Kelegapan</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>Nilai warna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPage</name>
+    <message>
+        <source>Server location</source>
+        <translation>Lokasi pelayan</translation>
+    </message>
+    <message>
+        <source>Choose a location</source>
+        <translation>Pilih lokasi</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Dimuat turun</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Dimuat naik</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Menyambung...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Memutuskan sambungan...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Menyambung semula...</translation>
     </message>
 </context>
 <context>
@@ -339,6 +439,57 @@
     </message>
 </context>
 <context>
+    <name>NThemeWindow</name>
+    <message>
+        <source>Label 1</source>
+        <translation>Label 1</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Label 4</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Medan teks</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Butang</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Item %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Butang radio 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Butang radio 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Suis</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Tab1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Tab2</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Matikan</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Hidupkan</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.
@@ -413,6 +564,56 @@ Kemas kini ke versi %1?</translation>
     </message>
 </context>
 <context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Serverlist</source>
+        <translation>Senarai pelayan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Cari lokasi</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Disyorkan</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Terkini</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Tiada item untuk dipaparkan</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Buang daripada kegemaran</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Tambah ke kegemaran</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Kuncupkan</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Kembangkan</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItem</name>
     <message>
         <source>Settings</source>
@@ -452,6 +653,169 @@ Kemas kini ke versi %1?</translation>
     <message>
         <source>Connected</source>
         <translation>Disambungkan</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorContent</name>
+    <message>
+        <source>Choose an image</source>
+        <translation>Pilih imej</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Imej (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Semua fail (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <source>Theme editor</source>
+        <translation>Editor tema</translation>
+    </message>
+    <message>
+        <source>Cannot open the theme file &apos;%1&apos;</source>
+        <translation>Tidak dapat membuka fail tema &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot save the theme file &apos;%1&apos;</source>
+        <translation>Tidak dapat menyimpan fail tema &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Sunting</translation>
+    </message>
+    <message>
+        <source>Swap colors</source>
+        <translation>Tukar warna</translation>
+    </message>
+    <message>
+        <source>Copy from Light to Dark</source>
+        <translation>Salin daripada Cerah ke Gelap</translation>
+    </message>
+    <message>
+        <source>Copy from Dark to Light</source>
+        <translation>Salin daripada Gelap ke Cerah</translation>
+    </message>
+    <message>
+        <source>Open a theme file</source>
+        <translation>Buka fail tema</translation>
+    </message>
+    <message>
+        <source>Theme files (*.ini)</source>
+        <translation>Fail tema (*.ini)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Semua fail (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>Section</source>
+        <translation>Bahagian</translation>
+    </message>
+    <message>
+        <source>Label 1</source>
+        <translation>Label 1</translation>
+    </message>
+    <message>
+        <source>Label 2</source>
+        <translation>Label 2</translation>
+    </message>
+    <message>
+        <source>Label 3</source>
+        <translation>Label 3</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Label 4</translation>
+    </message>
+    <message>
+        <source>Label 5</source>
+        <translation>Label 5</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Medan teks</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Butang</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Item %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Butang radio 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Butang radio 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Suis</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Tab1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Tab2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Tetapan</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <source>light</source>
+        <translation>cerah</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>gelap</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Pilih...</translation>
+    </message>
+</context>
+<context>
+    <name>VpnButton</name>
+    <message>
+        <source>SWITCH OFF</source>
+        <translation>MATIKAN</translation>
+    </message>
+    <message>
+        <source>SWITCH ON</source>
+        <translation>HIDUPKAN</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>TEMPOH</translation>
     </message>
 </context>
 <context>
@@ -522,6 +886,14 @@ Kemas kini ke versi %1?</translation>
     <message>
         <source>Initial setup.</source>
         <translation>Persediaan awal.</translation>
+    </message>
+    <message>
+        <source>System service is not running!</source>
+        <translation>Perkhidmatan sistem tidak berjalan!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Tetapan</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AContextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsColumn</name>
     <message>
         <source>Protocol</source>
@@ -54,6 +73,87 @@
     <message>
         <source>Threat protection</source>
         <translation>Защита от угроз</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>Некорректная установка!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Не найдены пригодные сетевые интерфейсы!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Невозможно сохранить настройки! Проверьте файл конфигурации!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>продолжит работу в фоновом режиме</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
+    <message>
+        <source>Hue</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>Значение цвета</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPage</name>
+    <message>
+        <source>Server location</source>
+        <translation>Расположение сервера</translation>
+    </message>
+    <message>
+        <source>Choose a location</source>
+        <translation>Выберите расположение</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Отключение...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Переподключение...</translation>
     </message>
 </context>
 <context>
@@ -339,6 +439,57 @@
     </message>
 </context>
 <context>
+    <name>NThemeWindow</name>
+    <message>
+        <source>Label 1</source>
+        <translation>Надпись 1</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Надпись 4</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Текстовое поле</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Элемент %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Переключатель 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Переключатель 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Выключатель</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Вкладка1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Вкладка2</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Выключить</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Включить</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.
@@ -413,6 +564,56 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Serverlist</source>
+        <translation>Список серверов</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Поиск расположения</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Рекомендуемые</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Нет элементов для отображения</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Развернуть</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItem</name>
     <message>
         <source>Settings</source>
@@ -452,6 +653,169 @@ Do you want to update to version %1?</source>
     <message>
         <source>Connected</source>
         <translation>Подключено</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorContent</name>
+    <message>
+        <source>Choose an image</source>
+        <translation>Выберите изображение</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <source>Theme editor</source>
+        <translation>Редактор темы</translation>
+    </message>
+    <message>
+        <source>Cannot open the theme file &apos;%1&apos;</source>
+        <translation>Не удаётся открыть файл темы «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot save the theme file &apos;%1&apos;</source>
+        <translation>Не удаётся сохранить файл темы «%1»</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Swap colors</source>
+        <translation>Поменять цвета местами</translation>
+    </message>
+    <message>
+        <source>Copy from Light to Dark</source>
+        <translation>Копировать из светлой в тёмную</translation>
+    </message>
+    <message>
+        <source>Copy from Dark to Light</source>
+        <translation>Копировать из тёмной в светлую</translation>
+    </message>
+    <message>
+        <source>Open a theme file</source>
+        <translation>Открыть файл темы</translation>
+    </message>
+    <message>
+        <source>Theme files (*.ini)</source>
+        <translation>Файлы тем (*.ini)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>Section</source>
+        <translation>Раздел</translation>
+    </message>
+    <message>
+        <source>Label 1</source>
+        <translation>Надпись 1</translation>
+    </message>
+    <message>
+        <source>Label 2</source>
+        <translation>Надпись 2</translation>
+    </message>
+    <message>
+        <source>Label 3</source>
+        <translation>Надпись 3</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Надпись 4</translation>
+    </message>
+    <message>
+        <source>Label 5</source>
+        <translation>Надпись 5</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Текстовое поле</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Элемент %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Переключатель 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Переключатель 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Выключатель</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Вкладка1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Вкладка2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <source>light</source>
+        <translation>светлый</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>тёмный</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Выбрать...</translation>
+    </message>
+</context>
+<context>
+    <name>VpnButton</name>
+    <message>
+        <source>SWITCH OFF</source>
+        <translation>ВЫКЛЮЧИТЬ</translation>
+    </message>
+    <message>
+        <source>SWITCH ON</source>
+        <translation>ВКЛЮЧИТЬ</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>ВРЕМЯ</translation>
     </message>
 </context>
 <context>
@@ -522,6 +886,14 @@ Do you want to update to version %1?</source>
     <message>
         <source>Initial setup.</source>
         <translation>Начальная настройка.</translation>
+    </message>
+    <message>
+        <source>System service is not running!</source>
+        <translation>Системная служба не запущена!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
     </message>
 </context>
 </TS>

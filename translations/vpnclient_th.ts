@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
+    <name>AContextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>ตัด</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>วาง</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsColumn</name>
     <message>
         <source>Protocol</source>
@@ -54,6 +73,87 @@
     <message>
         <source>Threat protection</source>
         <translation>การป้องกันภัยคุกคาม</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>การติดตั้งไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>ไม่พบอินเทอร์เฟซเครือข่ายที่ใช้งานได้!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าได้! โปรดตรวจสอบไฟล์การกำหนดค่า!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>จะยังคงทำงานอยู่เบื้องหลัง</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
+    <message>
+        <source>Hue</source>
+        <translation>สีสัน</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>ความอิ่มตัว</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>ค่าสี</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPage</name>
+    <message>
+        <source>Server location</source>
+        <translation>ตำแหน่งเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Choose a location</source>
+        <translation>เลือกตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>ดาวน์โหลดแล้ว</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>อัปโหลดแล้ว</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>กำลังเชื่อมต่อ...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>กำลังตัดการเชื่อมต่อ...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>กำลังเชื่อมต่อใหม่...</translation>
     </message>
 </context>
 <context>
@@ -339,6 +439,57 @@
     </message>
 </context>
 <context>
+    <name>NThemeWindow</name>
+    <message>
+        <source>Label 1</source>
+        <translation>ป้ายกำกับ 1</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>ป้ายกำกับ 4</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>ช่องข้อความ</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>ปุ่ม</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>รายการ %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>ปุ่มตัวเลือก 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>ปุ่มตัวเลือก 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>สวิตช์</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>แท็บ1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>แท็บ2</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>เปิด</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.
@@ -413,6 +564,56 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Serverlist</source>
+        <translation>รายการเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>ค้นหาตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>แนะนำ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>ล่าสุด</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>ไม่มีรายการที่จะแสดง</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>นำออกจากรายการโปรด</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>เพิ่มในรายการโปรด</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>ยุบ</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>ขยาย</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItem</name>
     <message>
         <source>Settings</source>
@@ -452,6 +653,169 @@ Do you want to update to version %1?</source>
     <message>
         <source>Connected</source>
         <translation>เชื่อมต่อแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorContent</name>
+    <message>
+        <source>Choose an image</source>
+        <translation>เลือกรูปภาพ</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>รูปภาพ (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>ไฟล์ทั้งหมด (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <source>Theme editor</source>
+        <translation>ตัวแก้ไขธีม</translation>
+    </message>
+    <message>
+        <source>Cannot open the theme file &apos;%1&apos;</source>
+        <translation>ไม่สามารถเปิดไฟล์ธีม &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot save the theme file &apos;%1&apos;</source>
+        <translation>ไม่สามารถบันทึกไฟล์ธีม &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Swap colors</source>
+        <translation>สลับสี</translation>
+    </message>
+    <message>
+        <source>Copy from Light to Dark</source>
+        <translation>คัดลอกจากสว่างไปมืด</translation>
+    </message>
+    <message>
+        <source>Copy from Dark to Light</source>
+        <translation>คัดลอกจากมืดไปสว่าง</translation>
+    </message>
+    <message>
+        <source>Open a theme file</source>
+        <translation>เปิดไฟล์ธีม</translation>
+    </message>
+    <message>
+        <source>Theme files (*.ini)</source>
+        <translation>ไฟล์ธีม (*.ini)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>ไฟล์ทั้งหมด (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>Section</source>
+        <translation>ส่วน</translation>
+    </message>
+    <message>
+        <source>Label 1</source>
+        <translation>ป้ายกำกับ 1</translation>
+    </message>
+    <message>
+        <source>Label 2</source>
+        <translation>ป้ายกำกับ 2</translation>
+    </message>
+    <message>
+        <source>Label 3</source>
+        <translation>ป้ายกำกับ 3</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>ป้ายกำกับ 4</translation>
+    </message>
+    <message>
+        <source>Label 5</source>
+        <translation>ป้ายกำกับ 5</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>ช่องข้อความ</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>ปุ่ม</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>รายการ %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>ปุ่มตัวเลือก 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>ปุ่มตัวเลือก 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>สวิตช์</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>แท็บ1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>แท็บ2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <source>light</source>
+        <translation>สว่าง</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>มืด</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>เลือก...</translation>
+    </message>
+</context>
+<context>
+    <name>VpnButton</name>
+    <message>
+        <source>SWITCH OFF</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>SWITCH ON</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>ระยะเวลา</translation>
     </message>
 </context>
 <context>
@@ -522,6 +886,14 @@ Do you want to update to version %1?</source>
     <message>
         <source>Initial setup.</source>
         <translation>การตั้งค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>System service is not running!</source>
+        <translation>บริการระบบไม่ทำงาน!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>AContextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Cắt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Dán</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsColumn</name>
     <message>
         <source>Protocol</source>
@@ -54,6 +73,87 @@
     <message>
         <source>Threat protection</source>
         <translation>Bảo vệ khỏi mối đe dọa</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>Bản cài đặt không hợp lệ!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Không tìm thấy giao diện mạng khả dụng!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Không thể ghi cài đặt! Hãy kiểm tra tệp cấu hình!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>sẽ tiếp tục chạy trong nền</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
+    <message>
+        <source>Hue</source>
+        <translation>Sắc độ</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Độ bão hòa</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Độ sáng</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Độ mờ đục</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>Giá trị màu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPage</name>
+    <message>
+        <source>Server location</source>
+        <translation>Vị trí máy chủ</translation>
+    </message>
+    <message>
+        <source>Choose a location</source>
+        <translation>Chọn vị trí</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Đã tải xuống</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Đã tải lên</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Đang kết nối...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Đang ngắt kết nối...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Đang kết nối lại...</translation>
     </message>
 </context>
 <context>
@@ -339,6 +439,57 @@
     </message>
 </context>
 <context>
+    <name>NThemeWindow</name>
+    <message>
+        <source>Label 1</source>
+        <translation>Nhãn 1</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Nhãn 4</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Ô văn bản</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Nút</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Mục %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Nút chọn 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Nút chọn 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Công tắc</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Thẻ1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Thẻ2</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Bật</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.
@@ -413,6 +564,56 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
     </message>
 </context>
 <context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Serverlist</source>
+        <translation>Danh sách máy chủ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Search location</source>
+        <translation>Tìm vị trí</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Đề xuất</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tất cả</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Gần đây</translation>
+    </message>
+    <message>
+        <source>No items to display</source>
+        <translation>Không có mục nào để hiển thị</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListRow</name>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Xóa khỏi mục yêu thích</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Thêm vào mục yêu thích</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Thu gọn</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Mở rộng</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItem</name>
     <message>
         <source>Settings</source>
@@ -452,6 +653,169 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
     <message>
         <source>Connected</source>
         <translation>Đã kết nối</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorContent</name>
+    <message>
+        <source>Choose an image</source>
+        <translation>Chọn hình ảnh</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Hình ảnh (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tất cả các tệp (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <source>Theme editor</source>
+        <translation>Trình chỉnh sửa giao diện</translation>
+    </message>
+    <message>
+        <source>Cannot open the theme file &apos;%1&apos;</source>
+        <translation>Không thể mở tệp giao diện &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot save the theme file &apos;%1&apos;</source>
+        <translation>Không thể lưu tệp giao diện &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tệp</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Chỉnh sửa</translation>
+    </message>
+    <message>
+        <source>Swap colors</source>
+        <translation>Hoán đổi màu</translation>
+    </message>
+    <message>
+        <source>Copy from Light to Dark</source>
+        <translation>Sao chép từ Sáng sang Tối</translation>
+    </message>
+    <message>
+        <source>Copy from Dark to Light</source>
+        <translation>Sao chép từ Tối sang Sáng</translation>
+    </message>
+    <message>
+        <source>Open a theme file</source>
+        <translation>Mở tệp giao diện</translation>
+    </message>
+    <message>
+        <source>Theme files (*.ini)</source>
+        <translation>Tệp giao diện (*.ini)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tất cả các tệp (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>Section</source>
+        <translation>Mục</translation>
+    </message>
+    <message>
+        <source>Label 1</source>
+        <translation>Nhãn 1</translation>
+    </message>
+    <message>
+        <source>Label 2</source>
+        <translation>Nhãn 2</translation>
+    </message>
+    <message>
+        <source>Label 3</source>
+        <translation>Nhãn 3</translation>
+    </message>
+    <message>
+        <source>Label 4</source>
+        <translation>Nhãn 4</translation>
+    </message>
+    <message>
+        <source>Label 5</source>
+        <translation>Nhãn 5</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Ô văn bản</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Nút</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Mục %1</translation>
+    </message>
+    <message>
+        <source>Radio button 1</source>
+        <translation>Nút chọn 1</translation>
+    </message>
+    <message>
+        <source>Radio button 2</source>
+        <translation>Nút chọn 2</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Công tắc</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>Thẻ1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>Thẻ2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <source>light</source>
+        <translation>sáng</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>tối</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Chọn...</translation>
+    </message>
+</context>
+<context>
+    <name>VpnButton</name>
+    <message>
+        <source>SWITCH OFF</source>
+        <translation>TẮT</translation>
+    </message>
+    <message>
+        <source>SWITCH ON</source>
+        <translation>BẬT</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>THỜI GIAN</translation>
     </message>
 </context>
 <context>
@@ -522,6 +886,14 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
     <message>
         <source>Initial setup.</source>
         <translation>Thiết lập ban đầu.</translation>
+    </message>
+    <message>
+        <source>System service is not running!</source>
+        <translation>Dịch vụ hệ thống không chạy!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
     </message>
 </context>
 </TS>
