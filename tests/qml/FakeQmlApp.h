@@ -23,6 +23,7 @@ public:
     {
         record(QStringLiteral("scheduleMinimizedMessage"));
     }
+    Q_INVOKABLE void startUpdateProcess() { record(QStringLiteral("startUpdateProcess")); }
     Q_INVOKABLE void requestWirequardData() { record(QStringLiteral("requestWirequardData")); }
     Q_INVOKABLE void setFavorite(const QString &serverId, bool set);
     Q_INVOKABLE void clearCalls()

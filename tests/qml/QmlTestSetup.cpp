@@ -9,6 +9,7 @@
 #include "app/base/SysInfo.h"
 #include "app/base/UiUtils.h"
 #include "models/ClassicViewModels.h"
+#include "models/NetworkPortsListModel.h"
 #include "models/ServerListModel.h"
 #include "servers/Server.h"
 #include "settings/GeneralSettings.h"
@@ -57,6 +58,7 @@ QmlTestSetup::QmlTestSetup(bool classic, QObject *parent) : QObject(parent), m_c
     m_qmlApp = new FakeQmlApp(this);
     m_support = new QmlTestSupport(this);
     m_sysInfo = new SysInfo(this);
+    m_tcpPorts = new NetworkPortsListModel(true, this);
 
     auto *models = new ModelHolder(this);
     m_models = models;
@@ -94,6 +96,7 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     context->setContextProperty(m_classic ? QStringLiteral("uiStyle") : QStringLiteral("nStyle"),
                                 m_theme.data());
     context->setContextProperty(QStringLiteral("support"), m_support);
+    context->setContextProperty(QStringLiteral("tcpComboBoxListModel"), m_tcpPorts);
     models->classicViewModels.setContextProperty(engine);
     models->themeViewModels.setContextProperty(engine);
 }

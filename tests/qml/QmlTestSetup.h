@@ -31,4 +31,5 @@ private:
     QObject *m_support = nullptr;
     QObject *m_sysInfo = nullptr;
     QObject *m_models = nullptr;
+    QObject *m_tcpPorts = nullptr;
 };

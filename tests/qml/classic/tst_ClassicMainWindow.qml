@@ -184,6 +184,34 @@ Item {
             support.saveWindowPicture(window, "classic", "server-list-search")
         }
 
+        function test_settingsWindow_data() {
+            return [{tag: "light", dark: false}, {tag: "dark", dark: true}]
+        }
+
+        function test_settingsWindow(data) {
+            classicStyle(data.dark)
+            createWindow()
+            var mode = data.dark ? "dark" : "light"
+            mouseClick(findChild(window.footer, "settingsButton"))
+            tryVerify(function() { return window.settingsWindow && window.settingsWindow.visible })
+            var settingsWindow = window.settingsWindow
+            var content = settingsWindow.content
+            verify(content, "settings content")
+            verify(content.authenticationVisible)
+            compare(settingsWindow.width, 400)
+            content.currentTab = 0
+            waitForRendering(settingsWindow.contentItem)
+            support.saveWindowPicture(settingsWindow, "classic", "settings-general-" + mode)
+            content.currentTab = 1
+            waitForRendering(settingsWindow.contentItem)
+            support.saveWindowPicture(settingsWindow, "classic", "settings-advanced-" + mode)
+            // A second open only raises it; raiseSettingsWindow from the tray does the same.
+            window.raiseSettingsWindow()
+            verify(settingsWindow.visible)
+            settingsWindow.close()
+            tryVerify(function() { return !settingsWindow.visible })
+        }
+
         function test_pictures_data() {
             return [{tag: "light", dark: false}, {tag: "dark", dark: true}]
         }
