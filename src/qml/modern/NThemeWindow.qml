@@ -43,7 +43,7 @@ ThemeEditorWindow {
                 anchors.fill: parent
                 source: nStyle.generalBackgroundImage.length > 0
                         ? nStyle.iconSource(nStyle.generalBackgroundImage, false) : ""
-                visible: preview.shows("Image") && source.toString().length > 0
+                visible: preview.section === "Image" && source.toString().length > 0
                 fillMode: Image.PreserveAspectCrop
             }
 

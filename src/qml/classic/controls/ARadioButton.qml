@@ -51,8 +51,8 @@ RadioButton {
             visible: control.note.length > 0
             text: control.note
             font.pixelSize: 12
-            color: uiStyle.settingsPageDefaultLabelColor2
-            opacity: Number(uiStyle.generalSmallGreyLabelOpacity)
+            color: uiStyle.generalGreyLabelColor
+            opacity: Number(uiStyle.generalGreyLabelOpacity)
             wrapMode: Text.WordWrap
         }
     }

@@ -101,7 +101,7 @@ Rectangle {
 
         Image {
             visible: row.dataType === "Image" && source.toString().length > 0
-            Layout.preferredWidth: 64
+            Layout.preferredWidth: 120
             Layout.preferredHeight: 32
             fillMode: Image.PreserveAspectFit
             source: row.dataType === "Image" ? row.imageSource(row.propertyData) : ""
