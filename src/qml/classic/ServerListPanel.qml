@@ -25,7 +25,12 @@ Popup {
     }
 
     onOpened: searchField.forceActiveFocus()
+    // A search shows the cities of every country, also in a list shown later.
     onSearchPhraseChanged: models[tabBar.currentIndex].expandAll()
+    onCurrentTabChanged: {
+        if (searchPhrase.length > 0)
+            models[currentTab].expandAll()
+    }
 
     background: Rectangle {
         color: uiStyle.generalBackgroundColor
