@@ -55,6 +55,9 @@ ApplicationWindow {
         openSettingsWindow()
     }
 
+    // Windows are created with an item of this window as parent: they then belong to this
+    // window (transient) instead of being embedded in it, as a window parent would make them.
+
     // Opens the settings window centred over this one; a minimised one is restored where
     // it was, an open one is raised (this window first).
     function openSettingsWindow() {
@@ -64,7 +67,7 @@ ApplicationWindow {
                 console.warn("Cannot create object 'SettingsWindow.qml':", component.errorString())
                 return
             }
-            settingsWindow = component.createObject(root)
+            settingsWindow = component.createObject(root.contentItem)
         }
         settingsWindow.openOver(root)
     }
@@ -76,15 +79,18 @@ ApplicationWindow {
             console.warn("Cannot create object 'ThemeWindow.qml':", component.errorString())
             return
         }
-        themeWindow = component.createObject(root, {"mainWindow": root})
+        themeWindow = component.createObject(root.contentItem, {"mainWindow": root})
         themeWindow.x = root.x + root.width + 10
         themeWindow.y = root.y
         themeWindow.show()
     }
 
-    Component.onCompleted: {
-        Utils.setMainWindow(root)
-        if (env.themeEditorMode)
+    Component.onCompleted: Utils.setMainWindow(root)
+
+    // The theme editor comes with the first showing of this window (a window that belongs
+    // to a hidden one would stay hidden).
+    onVisibleChanged: {
+        if (visible && !themeWindow && env.themeEditorMode)
             createThemeWindow()
     }
 

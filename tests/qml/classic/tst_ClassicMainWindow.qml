@@ -86,6 +86,15 @@ Item {
                 support.setEnv("THEMEDITOR", "true")
             createWindow()
             compare(window.themeWindow !== null, data.themeEditor, "theme editor window")
+            if (data.themeEditor) {
+                tryVerify(function() { return window.themeWindow.visible })
+                compare(window.themeWindow.x, window.x + window.width + 10)
+                // This window follows the editor when it moves.
+                window.themeWindow.x += 50
+                tryCompare(window, "x", window.themeWindow.x - window.width - 10)
+                // A window of its own, not one embedded in the main window.
+                compare(window.themeWindow.transientParent, window)
+            }
             mouseClick(window.connectionPage.vpnButton)
             compare(vpnCore.calls, data.calls)
             window.triggerVpnState()
@@ -199,6 +208,7 @@ Item {
             verify(content, "settings content")
             verify(content.authenticationVisible)
             compare(settingsWindow.width, 400)
+            compare(settingsWindow.transientParent, window)
             content.currentTab = 0
             waitForRendering(settingsWindow.contentItem)
             support.saveWindowPicture(settingsWindow, "classic", "settings-general-" + mode)
