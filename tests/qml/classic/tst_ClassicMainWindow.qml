@@ -101,6 +101,32 @@ Item {
             compare(vpnCore.calls, data.calls.concat(data.calls), "triggerVpnState")
         }
 
+        function test_keyboardReachesEveryControlByName() {
+            createWindow()
+            var names = []
+            for (var i = 0; i < 6; ++i) {
+                support.keyClick(window, Qt.Key_Tab)
+                var item = window.activeFocusItem
+                verify(item, "focus after Tab " + i)
+                verify(item.Accessible.name.length > 0, "unnamed: " + item)
+                if (names.indexOf(item.Accessible.name) < 0)
+                    names.push(item.Accessible.name)
+            }
+            verify(names.indexOf("SWITCH ON") >= 0, names.join(" | "))
+            verify(names.indexOf("Settings") >= 0, names.join(" | "))
+            verify(names.join("|").indexOf("Server location") >= 0, names.join(" | "))
+            // The focused connect button works with Space.
+            while (window.activeFocusItem.Accessible.name !== "SWITCH ON")
+                support.keyClick(window, Qt.Key_Tab)
+            support.keyClick(window, Qt.Key_Space)
+            compare(vpnCore.calls, ["connectToVpn"])
+            // The focused settings button opens the settings window with Return.
+            while (window.activeFocusItem.Accessible.name !== "Settings")
+                support.keyClick(window, Qt.Key_Tab)
+            support.keyClick(window, Qt.Key_Return)
+            tryVerify(function() { return window.settingsWindow && window.settingsWindow.visible })
+        }
+
         function test_trafficShowsZeroBeforeTheFirstReport() {
             createWindow()
             compare(findChild(window.contentItem, "downloadedValue").text, "0")
