@@ -18,6 +18,8 @@ Item {
     property var connectionHandler: null
 
     readonly property int circlesTop: 65
+    // The live connection information (traffic, connection time).
+    readonly property var info: vpnCore.vpnConnectionInfo
     readonly property alias vpnButton: vpnButton
 
     signal serverListRequested()
@@ -190,7 +192,7 @@ Item {
         }
         Label {
             objectName: "downloadedValue"
-            text: vpnCore.vpnConnectionInfo.downloaded.readableString
+            text: root.info ? root.info.downloaded.readableString : "0"
             font.pixelSize: 15
             font.weight: Font.DemiBold
             color: uiStyle.generalBrightLabelColor
@@ -211,7 +213,7 @@ Item {
         Label {
             objectName: "uploadedValue"
             anchors.right: parent.right
-            text: vpnCore.vpnConnectionInfo.uploaded.readableString
+            text: root.info ? root.info.uploaded.readableString : "0"
             font.pixelSize: 15
             font.weight: Font.DemiBold
             color: uiStyle.generalBrightLabelColor
@@ -226,7 +228,7 @@ Item {
         height: 200
         enabled: !root.criticalServiceError
         connectionState: vpnCore.connectionState
-        onlineTime: vpnCore.vpnConnectionInfo.vpnOnlineTime
+        onlineTime: root.info ? root.info.vpnOnlineTime : ""
         onClicked: root.vpnButtonPressed()
     }
 
