@@ -5,6 +5,17 @@ set(VARNEL_APP_NAME "Varnel VPN" CACHE STRING "Application name of the edition")
 set(VARNEL_BRAND_ID "varnelvpn" CACHE STRING "Brand id of the edition")
 set(VARNEL_CLASSIC_VIEW "0" CACHE STRING "\"1\" when the edition supports the classic look")
 set(VARNEL_MODERN_VIEW "1" CACHE STRING "\"1\" when the edition supports the modern look")
+# The looks an edition offers: "1" or "0" each, at least one of them "1". With both, the
+# classic look is chosen at start with -c/--classic.
+set_property(CACHE VARNEL_CLASSIC_VIEW VARNEL_MODERN_VIEW PROPERTY STRINGS "0" "1")
+foreach(look VARNEL_CLASSIC_VIEW VARNEL_MODERN_VIEW)
+    if(NOT ${look} MATCHES "^[01]$")
+        message(FATAL_ERROR "${look} must be \"0\" or \"1\", not \"${${look}}\"")
+    endif()
+endforeach()
+if(VARNEL_CLASSIC_VIEW STREQUAL "0" AND VARNEL_MODERN_VIEW STREQUAL "0")
+    message(FATAL_ERROR "An edition offers at least one look (VARNEL_CLASSIC_VIEW, VARNEL_MODERN_VIEW)")
+endif()
 set(VARNEL_WEBSITE_LINK "" CACHE STRING "Web site link of the edition (may be empty)")
 set(VARNEL_SIGNUP_LINK "" CACHE STRING "Sign-up link of the edition (may be empty)")
 

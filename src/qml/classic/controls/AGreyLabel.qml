@@ -1,0 +1,12 @@
+// Secondary text of the classic look (the fourth label colour and its opacity).
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+Label {
+    color: uiStyle.generalGreyLabelColor
+    opacity: Number(uiStyle.generalGreyLabelOpacity)
+    font.pixelSize: 13
+    wrapMode: Text.WordWrap
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,12 @@
+// Text of the classic look in the first label colour.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+Label {
+    color: uiStyle.generalDefaultLabelColor
+    font.pixelSize: 14
+    wrapMode: Text.WordWrap
+    elide: wrapMode === Text.NoWrap ? Text.ElideRight : Text.ElideNone
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

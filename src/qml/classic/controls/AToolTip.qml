@@ -1,0 +1,19 @@
+// A tool tip of the classic look.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+ToolTip {
+    id: control
+
+    font.pixelSize: 13
+    contentItem: Label {
+        text: control.text
+        font: control.font
+        color: uiStyle.generalButtonTextColor
+        wrapMode: Text.WordWrap
+    }
+    background: Rectangle {
+        radius: 4
+        color: uiStyle.generalButtonBackgroundColor
+    }
+}
