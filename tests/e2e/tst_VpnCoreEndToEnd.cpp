@@ -298,10 +298,14 @@ QList<int> TestVpnCoreEndToEnd::states() const
 
 bool TestVpnCoreEndToEnd::waitForState(ConnectionState::Id state, int timeoutMs)
 {
+    // Blocks in the event loop between events (QTest::qWait sleeps 10 ms at a time, which the
+    // heartbeat would count as a stall); a 20 ms tick re-checks the time.
     QElapsedTimer timer;
     timer.start();
+    QTimer tick;
+    tick.start(20);
     while (m_core->connectionState() != state && timer.elapsed() < timeoutMs)
-        QTest::qWait(50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return m_core->connectionState() == state;
 }
 
