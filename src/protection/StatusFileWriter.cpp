@@ -46,12 +46,6 @@ bool StatusFileWriter::waitForWritten(int timeoutMs)
                            [this] { return m_pending.isEmpty() && !m_busy; });
 }
 
-quint64 StatusFileWriter::writtenCount() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_written;
-}
-
 void StatusFileWriter::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -63,11 +57,9 @@ void StatusFileWriter::run()
         const QByteArray content = m_pending.take(path);
         m_busy = true;
         lock.unlock();
-        const bool written = writeFile(path, content);
+        writeFile(path, content);
         lock.lock();
         m_busy = false;
-        if (written)
-            ++m_written;
         if (m_pending.isEmpty())
             m_idle.notify_all();
     }
@@ -78,7 +70,8 @@ bool StatusFileWriter::writeFile(const QString &path, const QByteArray &content)
     QDir().mkpath(QFileInfo(path).absolutePath());
     // The lock that QSettings takes around its own writes of the file.
     QLockFile lock(path + QStringLiteral(".lock"));
-    const bool locked = lock.tryLock(2000);
+    // Written also without it after a while: a lost lock must not lose the flags.
+    lock.tryLock(2000);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.commit()) {
@@ -86,6 +79,5 @@ bool StatusFileWriter::writeFile(const QString &path, const QByteArray &content)
                                        << "': " << file.errorString();
         return false;
     }
-    Q_UNUSED(locked)
     return true;
 }

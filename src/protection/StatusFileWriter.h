@@ -24,8 +24,6 @@ public:
     void write(const QString &path, const QByteArray &content);
     // Blocks until every write handed over so far is in its file, or the time is up.
     bool waitForWritten(int timeoutMs = 5000);
-    // The number of files written so far (for tests).
-    quint64 writtenCount() const;
 
 private:
     StatusFileWriter();
@@ -38,6 +36,5 @@ private:
     QMap<QString, QByteArray> m_pending;
     bool m_busy = false;
     bool m_quit = false;
-    quint64 m_written = 0;
     std::thread m_thread;
 };
