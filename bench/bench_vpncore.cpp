@@ -125,14 +125,21 @@ int main(int argc, char *argv[])
 
     // The service's reports of the protection tools: the moment each is in force.
     int killSwitchDone = 0, dnsDone = 0;
+    // When each was last reported done, in ms on the clock below.
+    QElapsedTimer clock;
+    clock.start();
+    double killSwitchAt = 0, dnsAt = 0;
     QObject::connect(&controller, &ServiceController::processOutput, [&](const QString &line) {
         const Message message(line);
         if (!message.isFinished())
             return;
-        if (message.tagName() == QLatin1String("killswitch"))
+        if (message.tagName() == QLatin1String("killswitch")) {
             ++killSwitchDone;
-        else if (message.tagName() == QLatin1String("dns"))
+            killSwitchAt = clock.nsecsElapsed() / 1e6;
+        } else if (message.tagName() == QLatin1String("dns")) {
             ++dnsDone;
+            dnsAt = clock.nsecsElapsed() / 1e6;
+        }
     });
 
     VpnCore core(nullptr);
@@ -141,6 +148,7 @@ int main(int argc, char *argv[])
 
     std::vector<double> connectRatio, protectedRatio, reconnectRatio, stopRatio;
     std::vector<double> coreConnect, coreProtected, coreReconnect, coreStop;
+    std::vector<double> killSwitchAfterConnected, dnsAfterConnected;
     std::vector<double> bareConnect, bareReconnect, bareStop;
     const QString barePath = dir.filePath(QStringLiteral("bare.ovpn"));
     bool bareReady = false;
@@ -149,6 +157,7 @@ int main(int argc, char *argv[])
     struct CoreTimes
     {
         double connect = 0, protect = 0, reconnect = 0, stop = 0;
+        double killSwitch = 0, dns = 0; // in force, after Connected
     };
     const auto coreRound = [&](CoreTimes &times) -> bool {
         const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
@@ -160,12 +169,15 @@ int main(int argc, char *argv[])
             return false;
         }
         times.connect = timer.nsecsElapsed() / 1e6;
+        const double connectedAt = clock.nsecsElapsed() / 1e6;
         if (!waitFor([&] { return killSwitchDone > killSwitchBefore && dnsDone > dnsBefore; },
                      10000)) {
             std::fprintf(stderr, "bench_vpncore: no protection reported\n");
             return false;
         }
         times.protect = timer.nsecsElapsed() / 1e6;
+        times.killSwitch = killSwitchAt - connectedAt;
+        times.dns = dnsAt - connectedAt;
         if (!bareReady) {
             const QString credentials = dir.filePath(QStringLiteral("credentials"));
             QFile file(credentials);
@@ -235,6 +247,8 @@ int main(int argc, char *argv[])
         coreProtected.push_back(mine.protect);
         coreReconnect.push_back(mine.reconnect);
         coreStop.push_back(mine.stop);
+        killSwitchAfterConnected.push_back(mine.killSwitch);
+        dnsAfterConnected.push_back(mine.dns);
         bareConnect.push_back(bare.connect);
         bareReconnect.push_back(bare.reconnect);
         bareStop.push_back(bare.stop);
@@ -253,6 +267,10 @@ int main(int argc, char *argv[])
                 BenchSupport::spread(coreConnect).constData());
     std::printf("VpnCore connectToVpn -> protected:   %s\n",
                 BenchSupport::spread(coreProtected).constData());
+    std::printf("  kill switch in force after Connected: %s\n",
+                BenchSupport::spread(killSwitchAfterConnected).constData());
+    std::printf("  DNS in force after Connected:         %s\n",
+                BenchSupport::spread(dnsAfterConnected).constData());
     std::printf("bare openvpn start -> connected:     %s\n",
                 BenchSupport::spread(bareConnect).constData());
     std::printf("ratio Connected / bare connect:      %s (goal <= 1.15)\n",

@@ -1,10 +1,21 @@
 #include "protection/StatusSettings.h"
 
 #include "app/base/Env.h"
+#include "protection/StatusFileWriter.h"
+
+#include <QFile>
+#include <QtDebug>
 
 namespace {
 const QString kKillswitchKey = QStringLiteral("killswitchActivated");
 const QString kDnsKey = QStringLiteral("dnsActivated");
+
+// A boolean as QVariant reads a text: false for empty, "0" and "false" in any case.
+bool toBool(const QByteArray &text)
+{
+    const QByteArray value = text.trimmed().toLower();
+    return !value.isEmpty() && value != "0" && value != "false";
+}
 } // namespace
 
 StatusSettings::StatusSettings(QObject *parent)
@@ -14,9 +25,21 @@ StatusSettings::StatusSettings(QObject *parent)
     read();
 }
 
+StatusSettings::~StatusSettings()
+{
+    waitForWritten();
+}
+
 QString StatusSettings::groupName()
 {
     return QStringLiteral("Protection");
+}
+
+QByteArray StatusSettings::fileContent(bool killswitchActivated, bool dnsActivated)
+{
+    const auto text = [](bool value) { return value ? QByteArray("true") : QByteArray("false"); };
+    return "[" + groupName().toLatin1() + "]\n" + kDnsKey.toLatin1() + "=" + text(dnsActivated) +
+           "\n" + kKillswitchKey.toLatin1() + "=" + text(killswitchActivated) + "\n";
 }
 
 void StatusSettings::setKillswitchActivated(bool activated)
@@ -37,16 +60,65 @@ void StatusSettings::setDnsActivated(bool activated)
 
 void StatusSettings::save()
 {
-    settings()->beginGroup(groupName());
-    setValue(kKillswitchKey, m_killswitchActivated);
-    setValue(kDnsKey, m_dnsActivated);
-    settings()->endGroup();
-    sync();
+    StatusFileWriter::instance().write(fileName(),
+                                       fileContent(m_killswitchActivated, m_dnsActivated));
 }
 
+void StatusSettings::reset()
+{
+    m_killswitchActivated = false;
+    m_dnsActivated = false;
+    StatusFileWriter::instance().write(fileName(), QByteArray());
+}
+
+void StatusSettings::sync()
+{
+    waitForWritten();
+    QuickSettings::sync();
+}
+
+void StatusSettings::waitForWritten() const
+{
+    if (!StatusFileWriter::instance().waitForWritten())
+        qWarning().noquote().nospace() << objectName() << ": The status file is not written yet";
+}
+
+QByteArray StatusSettings::readFile() const
+{
+    waitForWritten();
+    QFile file(fileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file is read directly: the settings object's cache of it would not see the writer's
+// changes at once.
 void StatusSettings::read()
 {
-    m_killswitchActivated =
-        getGroupValue(groupName(), kKillswitchKey, m_killswitchActivated).toBool();
-    m_dnsActivated = getGroupValue(groupName(), kDnsKey, m_dnsActivated).toBool();
+    const QByteArray section = "[" + groupName().toLatin1() + "]";
+    bool inGroup = false;
+    for (const QByteArray &raw : readFile().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inGroup = line == section;
+            continue;
+        }
+        const int equals = line.indexOf('=');
+        if (!inGroup || equals <= 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        if (key == kKillswitchKey.toLatin1())
+            m_killswitchActivated = toBool(line.mid(equals + 1));
+        else if (key == kDnsKey.toLatin1())
+            m_dnsActivated = toBool(line.mid(equals + 1));
+    }
+}
+
+bool StatusSettings::empty() const
+{
+    for (const QByteArray &raw : readFile().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (!line.isEmpty() && !line.startsWith(';') && !line.startsWith('#'))
+            return false;
+    }
+    return true;
 }

@@ -12,6 +12,7 @@ ChildProcess::ChildProcess(QObject *parent) : QObject(parent)
 
 ChildProcess::~ChildProcess()
 {
+    m_startPending = false;
     if (m_process.state() != QProcess::NotRunning)
         m_process.waitForFinished(10000);
     m_process.disconnect(this);
@@ -20,9 +21,15 @@ ChildProcess::~ChildProcess()
 void ChildProcess::executeCommand(const QString &program, const QStringList &arguments)
 {
     if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
+        m_nextProgram = program;
+        m_nextArguments = arguments;
+        if (!m_startPending) {
+            m_startPending = true;
+            m_process.kill();
+        }
+        return;
     }
+    m_startPending = false;
     m_process.start(program, arguments, QIODevice::ReadWrite);
 }
 
@@ -44,6 +51,8 @@ QStringList ChildProcess::executeCommandAndWait(const QString &program,
 void ChildProcess::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     emit processFinished(exitCode == 0 && exitStatus == QProcess::NormalExit);
+    if (m_startPending && m_process.state() == QProcess::NotRunning)
+        executeCommand(m_nextProgram, m_nextArguments);
 }
 
 QString ChildProcess::errorText(QProcess::ProcessError error)

@@ -15,7 +15,8 @@ public:
     // Waits up to 10 s for a running program to end.
     ~ChildProcess() override;
 
-    // Starts the program without waiting; a program still running is killed first.
+    // Starts the program without waiting; a program still running is killed first, and the
+    // new one starts once the old one's end is reported (never waiting for it here).
     void executeCommand(const QString &program, const QStringList &arguments);
 
     // Runs the program and waits up to 30 s for it; with output set, returns its standard
@@ -35,4 +36,8 @@ public slots:
 
 private:
     QProcess m_process;
+    // The program to start once the killed one has ended.
+    QString m_nextProgram;
+    QStringList m_nextArguments;
+    bool m_startPending = false;
 };

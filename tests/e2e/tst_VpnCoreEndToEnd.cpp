@@ -39,10 +39,22 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Nanoseconds this thread has waited for a CPU while runnable (the kernel's schedstat):
+// time a loaded machine takes, not the program.
+qint64 runQueueWaitNs()
+{
+    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
+}
+
 // The longest time the event loop went without serving a 5 ms heartbeat timer, per phase
 // (connect, disconnect, reconnection): what an animation on the GUI thread would feel.
 // The test's own blocking helpers (nft, ping, pgrep) pause it, so that only the product's
-// stalls count.
+// stalls count. Each gap is also counted without the time the thread waited for a CPU
+// (the program's own share of it, which a busy machine does not change).
 class Heartbeat : public QObject
 {
 public:
@@ -56,6 +68,7 @@ public:
     {
         m_phase = phase;
         m_clock.start();
+        m_waited = runQueueWaitNs();
         m_timer.start();
     }
     void stop()
@@ -69,10 +82,13 @@ public:
     void resume()
     {
         m_paused = false;
-        if (m_clock.isValid())
+        if (m_clock.isValid()) {
             m_clock.restart();
+            m_waited = runQueueWaitNs();
+        }
     }
     qint64 longest(const QString &phase) const { return m_longest.value(phase, -1); }
+    qint64 longestOwn(const QString &phase) const { return m_longestOwn.value(phase, -1); }
     QMap<QString, qint64> all() const { return m_longest; }
 
 private:
@@ -81,17 +97,24 @@ private:
         if (m_phase.isEmpty() || m_paused || !m_clock.isValid())
             return;
         const qint64 gap = m_clock.restart();
+        const qint64 waited = runQueueWaitNs();
+        const qint64 own = qMax<qint64>(0, gap - (waited - m_waited) / 1000000);
+        m_waited = waited;
         if (gap > 30) // names the stall in the log, after the lines of the work that made it
-            qInfo("event loop stalled %lld ms", gap);
+            qInfo("event loop stalled %lld ms (%lld ms without waiting for a CPU)", gap, own);
         if (gap > m_longest.value(m_phase, 0))
             m_longest[m_phase] = gap;
+        if (own > m_longestOwn.value(m_phase, 0))
+            m_longestOwn[m_phase] = own;
     }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
+    qint64 m_waited = 0;
     QString m_phase;
     bool m_paused = false;
     QMap<QString, qint64> m_longest;
+    QMap<QString, qint64> m_longestOwn;
 };
 
 Heartbeat *heartbeat = nullptr;
@@ -275,10 +298,14 @@ QList<int> TestVpnCoreEndToEnd::states() const
 
 bool TestVpnCoreEndToEnd::waitForState(ConnectionState::Id state, int timeoutMs)
 {
+    // Blocks in the event loop between events (QTest::qWait sleeps 10 ms at a time, which the
+    // heartbeat would count as a stall); a 20 ms tick re-checks the time.
     QElapsedTimer timer;
     timer.start();
+    QTimer tick;
+    tick.start(20);
     while (m_core->connectionState() != state && timer.elapsed() < timeoutMs)
-        QTest::qWait(50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return m_core->connectionState() == state;
 }
 
@@ -407,8 +434,11 @@ void TestVpnCoreEndToEnd::connectAndDisconnect()
     beat.stop();
     QVERIFY(reaches(m_lab->value(QStringLiteral("OUTSIDE_IP"))));
 
-    qInfo("longest event-loop stall: connect %lld ms, disconnect %lld ms",
-          beat.longest(QStringLiteral("connect")), beat.longest(QStringLiteral("disconnect")));
+    qInfo("longest event-loop stall: connect %lld ms (own %lld ms), disconnect %lld ms (own %lld "
+          "ms)",
+          beat.longest(QStringLiteral("connect")), beat.longestOwn(QStringLiteral("connect")),
+          beat.longest(QStringLiteral("disconnect")),
+          beat.longestOwn(QStringLiteral("disconnect")));
     QVERIFY(beat.longest(QStringLiteral("connect")) < stallGuardMs);
     QVERIFY(beat.longest(QStringLiteral("disconnect")) < stallGuardMs);
 }
@@ -532,8 +562,9 @@ void TestVpnCoreEndToEnd::crashesAndKillSwitch()
     QTRY_COMPARE_WITH_TIMEOUT(killSwitchEvents.count(), 1, 5000);
     QTest::qWait(2500);
     beat.stop();
-    qInfo("longest event-loop stall: reconnection %lld ms",
-          beat.longest(QStringLiteral("reconnection")));
+    qInfo("longest event-loop stall: reconnection %lld ms (own %lld ms)",
+          beat.longest(QStringLiteral("reconnection")),
+          beat.longestOwn(QStringLiteral("reconnection")));
     QVERIFY(beat.longest(QStringLiteral("reconnection")) < stallGuardMs);
     QCOMPARE(clientOpenVpnProcesses(), 0); // no fifth attempt
     QCOMPARE(m_core->connectionState(), ConnectionState::Disconnected);

@@ -1,7 +1,9 @@
 // The persistent protection flags: file, group and keys, write-on-change, reading back.
+#include "protection/StatusFileWriter.h"
 #include "protection/StatusSettings.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QtTest>
 
@@ -14,6 +16,8 @@ private slots:
     void flagsAreStoredAndReadBack();
     void unchangedValueDoesNotTouchFile();
     void resetEmptiesFile();
+    void writesLeaveTheCallerAtOnce();
+    void latestChangeWins();
 
 private:
     QString m_fileName;
@@ -56,6 +60,7 @@ void tst_StatusSettings::unchangedValueDoesNotTouchFile()
     QVERIFY(!QFileInfo::exists(m_fileName) || settings.empty());
 
     settings.setKillswitchActivated(true);
+    settings.waitForWritten(); // the file is written off the calling thread
     const QDateTime written = QFileInfo(m_fileName).lastModified();
     QTest::qWait(1100);
     settings.setKillswitchActivated(true);
@@ -70,6 +75,51 @@ void tst_StatusSettings::resetEmptiesFile()
     settings.reset();
     QVERIFY(settings.empty());
     QCOMPARE(StatusSettings().killswitchActivated(), false);
+}
+
+// The file is written by the writer thread: while the settings file's lock is held (as a
+// QSettings write of it holds it), a change returns at once, is in effect for readers of
+// this process, and reaches the file once the lock is gone.
+void tst_StatusSettings::writesLeaveTheCallerAtOnce()
+{
+    StatusSettings settings;
+    settings.waitForWritten();
+    QLockFile lock(m_fileName + QStringLiteral(".lock"));
+    QVERIFY(lock.tryLock(1000));
+    settings.setKillswitchActivated(true);
+    QVERIFY(settings.killswitchActivated());
+    QVERIFY(!QSettings(m_fileName, QSettings::IniFormat)
+                 .value(QStringLiteral("Protection/killswitchActivated"))
+                 .toBool());
+    lock.unlock();
+    settings.waitForWritten();
+    QVERIFY(QSettings(m_fileName, QSettings::IniFormat)
+                .value(QStringLiteral("Protection/killswitchActivated"))
+                .toBool());
+    QVERIFY(StatusSettings().killswitchActivated());
+}
+
+// Many changes in a row: every new reader sees the latest state, and the file ends with the
+// last one.
+void tst_StatusSettings::latestChangeWins()
+{
+    StatusSettings settings;
+    for (int round = 0; round < 50; ++round) {
+        const bool on = round % 2 == 0;
+        settings.setKillswitchActivated(on);
+        settings.setDnsActivated(!on);
+        const StatusSettings reader;
+        QCOMPARE(reader.killswitchActivated(), on);
+        QCOMPARE(reader.dnsActivated(), !on);
+    }
+    settings.setKillswitchActivated(true);
+    settings.reset();
+    QVERIFY(StatusSettings().empty());
+    settings.setDnsActivated(true);
+    StatusFileWriter::instance().waitForWritten();
+    QSettings raw(m_fileName, QSettings::IniFormat);
+    QCOMPARE(raw.value(QStringLiteral("Protection/dnsActivated")).toBool(), true);
+    QCOMPARE(raw.value(QStringLiteral("Protection/killswitchActivated")).toBool(), false);
 }
 
 QTEST_GUILESS_MAIN(tst_StatusSettings)

@@ -13,6 +13,7 @@ private slots:
     void reportsSuccess();
     void logsStartFailure();
     void restartKillsRunningProgram();
+    void restartsInARowStartTheLastOnly();
     void executeAndWait();
     void errorTexts();
 };
@@ -54,6 +55,24 @@ void TestChildProcess::restartKillsRunningProgram()
     child.executeCommand(QStringLiteral("/bin/true"), {});
     QTRY_VERIFY(!finished.isEmpty() && finished.constLast().at(0).toBool());
     QCOMPARE(finished.constFirst().at(0).toBool(), false);
+}
+
+// Restarts while the killed program has not ended yet: none of them waits for it, and only
+// the last program asked for runs once it has ended.
+void TestChildProcess::restartsInARowStartTheLastOnly()
+{
+    ChildProcess child;
+    QSignalSpy finished(&child, &ChildProcess::processFinished);
+    child.executeCommand(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    QTest::qWait(100);
+    child.executeCommand(QStringLiteral("/bin/sh"),
+                         {QStringLiteral("-c"), QStringLiteral("exit 3")});
+    child.executeCommand(QStringLiteral("/bin/true"), {});
+    QTRY_COMPARE(finished.size(), 2);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(finished.at(1).at(0).toBool(), true);
+    QTest::qWait(200);
+    QCOMPARE(finished.size(), 2);
 }
 
 void TestChildProcess::executeAndWait()
