@@ -10,6 +10,10 @@
 # program on a virtual display (Xvfb) with trayer as its tray. The 1,000 servers have
 # loopback addresses (127.1.x.y), so the latency measurement gets answers.
 #
+# On Xvfb, Qt Quick draws through Mesa's software OpenGL (llvmpipe), whose code and buffers
+# count in the figure; QT_QUICK_BACKEND=software (inherited by the program) measures the
+# program with Qt Quick's own software renderer instead.
+#
 # Usage: bench/memory.sh [build-dir] [idle-seconds]
 # Needs the targets: varnelvpn varnel_app_folder killswitch dns vpn-service openvpn-launcher
 # stunnel-launcher (the whole application folder)

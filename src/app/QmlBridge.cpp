@@ -2,6 +2,7 @@
 
 #include "api/Account.h"
 #include "app/QmlTypes.h"
+#include "core/VpnConnectionInfo.h"
 #include "core/records/SpeedInfo.h"
 #include "servers/Location.h"
 #include "servers/LocationPool.h"
@@ -46,6 +47,9 @@ void QmlBridge::registerQmlComponentsAndTypes(bool classic)
     qmlRegisterType<SpeedInfo>("SpeedInfo", 1, 0, "SpeedInfo");
     qmlRegisterType<Account>("Account", 1, 0, "Account");
     QmlTypes::registerRecordTypes();
+    // The VPN core publishes its connection information as an object property; QML reads
+    // it only when the pointer type is known to the meta-type system.
+    qRegisterMetaType<VpnConnectionInfo *>("VpnConnectionInfo*");
     qmlRegisterUncreatableMetaObject(StartMinimized::staticMetaObject, "VpnQmlTypes", 1, 0,
                                      "StartMinimized", QStringLiteral("Error: only enums"));
 

@@ -7,6 +7,7 @@
 #include "DevBackend.h"
 #include "LogCapture.h"
 #include "app/QmlBridge.h"
+#include "app/base/Env.h"
 #include "app/base/Logger.h"
 #include "models/ServerListModel.h"
 
@@ -37,6 +38,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(Logger::instance());
+        // The look of this edition, as the entry point sets it from the command line.
+        Env::setClassicView(false);
         QFile feed(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"));
         QVERIFY(feed.open(QIODevice::ReadOnly));
         QString reason;
@@ -63,7 +66,8 @@ private slots:
             if (qmlContext(object)->baseUrl() == QUrl(QString::fromLatin1(mainQml)))
                 root = object;
         }
-        QVERIFY2(root, "main.qml did not create its window");
+        QVERIFY2(root, qPrintable(QStringLiteral("main.qml did not create its window:\n") +
+                                  log.warnings().join(QLatin1Char('\n'))));
         auto *window = qobject_cast<QWindow *>(root);
         QVERIFY2(window, "main.qml's root object is not a window");
         window->show();
