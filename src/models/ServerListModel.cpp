@@ -495,6 +495,23 @@ bool ServerListModel::attrVisible(int indexOfThisDelegate, const QString &search
     return m_rows.visible(indexOfThisDelegate, phrase);
 }
 
+QVariantList ServerListModel::visibleRows(const QString &searchPhrase) const
+{
+    const QString phrase = searchPhrase.simplified();
+    QVariantList result;
+    if (phrase.isEmpty()) {
+        result.reserve(m_rows.size());
+        for (int row = 0; row < m_rows.size(); ++row)
+            result.append(row);
+        return result;
+    }
+    const QVector<int> rows = m_rows.visibleRows(phrase);
+    result.reserve(rows.size());
+    for (int row : rows)
+        result.append(row);
+    return result;
+}
+
 // ---- logging -----------------------------------------------------------------------------
 
 void ServerListModel::logInfo(const QString &text) const

@@ -9,6 +9,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QVariantList>
 
 class ServerListModel : public QAbstractListModel
 {
@@ -77,6 +78,9 @@ public:
     Q_INVOKABLE QString attrBasicLabelText(int indexOfThisDelegate) const;
     Q_INVOKABLE bool attrFavoriteIconVisible(int indexOfThisDelegate) const;
     Q_INVOKABLE bool attrVisible(int indexOfThisDelegate, const QString &searchPhrase) const;
+    // The rows attrVisible finds visible for the phrase, in row order: one call filters
+    // the whole list for a view (every row for an empty phrase).
+    Q_INVOKABLE QVariantList visibleRows(const QString &searchPhrase) const;
 
     void updateRecentServers(bool expand);
 

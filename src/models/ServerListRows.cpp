@@ -3,6 +3,7 @@
 #include "api/base/NetworkUtils.h"
 #include "servers/Location.h"
 
+#include <QSet>
 #include <algorithm>
 
 const QString ServerListRows::favoritesKey = QStringLiteral("*1");
@@ -39,10 +40,18 @@ Servers ServerListRows::rebuild(const Servers &list, const QStringList &favorite
         shown = copy;
         break;
     case AllServers: {
+        // One header per country: the feed may spell a code in capitals in one entry and
+        // in small letters in another ("US" and "us"), which names the country twice.
         const QStringList names = Server::allCountryNames(copy);
+        QSet<QString> codes;
         shown.reserve(names.size());
-        for (const QString &name : names)
-            shown.append(Server(Location::countryCodeByCountryName(name), QString()));
+        for (const QString &name : names) {
+            const QString code = Location::countryCodeByCountryName(name);
+            if (codes.contains(code.toLower()))
+                continue;
+            codes.insert(code.toLower());
+            shown.append(Server(code, QString()));
+        }
         break;
     }
     case Recent:
@@ -208,10 +217,25 @@ QVector<int> ServerListRows::renameHeaders(const QString &favoritesName, const Q
 
 bool ServerListRows::visible(int row, const QString &phrase) const
 {
+    return visibleLower(row, phrase.toLower());
+}
+
+QVector<int> ServerListRows::visibleRows(const QString &phrase) const
+{
+    const QString lower = phrase.toLower();
+    QVector<int> result;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (visibleLower(row, lower))
+            result.append(row);
+    }
+    return result;
+}
+
+bool ServerListRows::visibleLower(int row, const QString &lower) const
+{
     const Entry &entry = m_rows.at(row);
     if (entry.server.serviceServer() && m_feature != AllServers)
         return true;
-    const QString lower = phrase.toLower();
     if (m_feature == AllServers && entry.server.countryServer()) {
         if (m_searchPhrase != lower) {
             m_countryMatches.clear();

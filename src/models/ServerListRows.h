@@ -116,6 +116,9 @@ public:
 
     // Whether the row matches the search phrase (already simplified, not empty).
     bool visible(int row, const QString &phrase) const;
+    // The displayed rows that match the search phrase (already simplified, not empty), in
+    // row order: visible() for every row at once.
+    QVector<int> visibleRows(const QString &phrase) const;
 
     // The same favourite marking as Server::updateServerListFromFavorites, with every
     // stored entry classified once instead of once per server.
@@ -127,6 +130,7 @@ private:
 
     static SearchText searchText(const Server &server);
     static bool matches(const SearchText &text, const QString &lowerPhrase);
+    bool visibleLower(int row, const QString &lowerPhrase) const;
     void countRow(const Entry &entry, int delta);
     void invalidateSearch() { m_searchPhrase.clear(); }
 

@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "models/ClassicViewModels.h"
 #include "models/ServerListModel.h"
+#include "servers/Location.h"
 #include "settings/GeneralSettings.h"
 
 #include <QAbstractItemModelTester>
@@ -76,6 +77,9 @@ private slots:
     void expandAndCollapse();
     void expandAllAndCollapseAll();
     void searchFindsHeaderThroughExpandedServer();
+    void visibleRowsAgreeWithAttrVisible_data();
+    void visibleRowsAgreeWithAttrVisible();
+    void countryCodeCaseMakesOneGroup();
     void isEmptyReadsTrueWithRows();
     void recentGroupKeepsLastThree();
     void favoritesGroup();
@@ -342,6 +346,121 @@ void TestServerListModel::searchFindsHeaderThroughExpandedServer()
     recent.model.createRecentServerList(sample());
     QVERIFY(recent.model.attrVisible(0, "zzz"));
     QVERIFY(recent.model.attrVisible(1, "zzz"));
+}
+
+void TestServerListModel::visibleRowsAgreeWithAttrVisible_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("spaces") << QString("   ");
+    QTest::newRow("tabs and newlines") << QString("\t\n\r ");
+    QTest::newRow("no-break space only") << QString(QChar(0x00A0));
+    QTest::newRow("city part") << QString("frank");
+    QTest::newRow("capitals, padded") << QString("  FRANK \t");
+    QTest::newRow("country name") << Location::countryNameByCountryCode("de");
+    QTest::newRow("inner spaces folded") << QString("City   1");
+    QTest::newRow("host name") << QString("nl-1.example");
+    QTest::newRow("address is not searched") << QString("10.0");
+    QTest::newRow("one letter") << QString("e");
+    QTest::newRow("no match") << QString("zzz");
+    QTest::newRow("group header name") << QString("recent");
+    QTest::newRow("header key") << QString("*1");
+    QTest::newRow("accented") << QString::fromUtf8("zürich");
+    QTest::newRow("accented capitals") << QString::fromUtf8("ZÜRICH");
+    QTest::newRow("CJK") << QString::fromUtf8("東京");
+    QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8");
+    QTest::newRow("NUL inside") << QString::fromUtf8("ber\0lin", 7);
+    QTest::newRow("placeholder text") << QString("%1:%2");
+    QTest::newRow("regex characters") << QString(".*[a-z]+$");
+    QTest::newRow("very long") << QString(100000, QChar('a'));
+    QTest::newRow("very long ending in a match") << QString(5000, QChar(' ')) + "berlin";
+}
+
+void TestServerListModel::visibleRowsAgreeWithAttrVisible()
+{
+    QFETCH(QString, phrase);
+    Servers servers = sample();
+    servers.append(server("10.0.4.1", "CH", QString::fromUtf8("Zürich"), "ch-1.example"));
+    servers.append(server("10.0.5.1", "JP", QString::fromUtf8("東京"), "jp-1.example"));
+    servers.append(server("10.0.6.1", "US", "City 1", "us-1.example"));
+    servers.append(server("10.0.6.2", "us", "City 12", "us-2.example"));
+    servers = Server::sort(servers);
+    GeneralSettings::instance()->saveFavorite("10.0.0.2", true);
+    GeneralSettings::instance()->saveRecentServers({servers.at(0)});
+
+    Checked recommended("RecomendedServersModel", ServerListModel::Recommended);
+    recommended.model.setServerList(servers);
+    Checked all("ServerListModel", ServerListModel::AllServers);
+    all.model.createServerList(servers, true);
+    Checked recent("RecentServersModel", ServerListModel::Recent);
+    recent.model.createRecentServerList(servers);
+
+    // The list as the page shows it: collapsed, one group open, every group open.
+    const auto check = [&phrase](const ServerListModel &model, const char *state) {
+        QVariantList expected;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.attrVisible(row, phrase))
+                expected.append(row);
+        }
+        const QVariantList rows = model.visibleRows(phrase);
+        if (rows != expected)
+            qWarning() << model.objectName() << state << rows << expected;
+        return rows == expected;
+    };
+    for (const ServerListModel *model : {&recommended.model, &all.model, &recent.model})
+        QVERIFY(check(*model, "collapsed"));
+    all.model.expandCurrentItem(idAt(all.model, rowOf(all.model, "de")), true);
+    recent.model.expandCurrentItem(idAt(recent.model, 0), true);
+    QVERIFY(check(all.model, "one group open"));
+    QVERIFY(check(recent.model, "one group open"));
+    all.model.expandAll();
+    recent.model.expandAll();
+    QVERIFY(check(all.model, "all open"));
+    QVERIFY(check(recent.model, "all open"));
+    QCOMPARE(all.model.visibleRows(phrase).size() <= all.model.rowCount(), true);
+}
+
+void TestServerListModel::countryCodeCaseMakesOneGroup()
+{
+    // The feed spells one country's code in two ways.
+    Servers servers = sample();
+    servers.append(server("10.0.6.1", "US", "Seattle", "us-1.example"));
+    servers.append(server("10.0.6.2", "us", "Boston", "us-2.example"));
+    servers.append(server("10.0.6.3", "Us", "Austin", "us-3.example"));
+    Checked checked("ServerListModel", ServerListModel::AllServers);
+    checked.model.createServerList(Server::sort(servers), true);
+
+    const QString unitedStates = Location::countryNameByCountryCode("us");
+    QStringList headers;
+    for (int i = 0; i < checked.model.rowCount(); ++i)
+        headers.append(checked.model.data(checked.model.index(i), ServerListModel::CountryNameRole)
+                           .toString());
+    QCOMPARE(headers.count(unitedStates), 1);
+    QCOMPARE(checked.model.rowCount(), 5);
+
+    LogCapture log;
+    const int us = headers.indexOf(unitedStates);
+    const QString id = idAt(checked.model, us);
+    checked.model.expandCurrentItem(id, true);
+    QCOMPARE(checked.model.rowCount(), 8);
+    QCOMPARE(ids(checked.model).mid(us + 1, 3),
+             (QStringList{"10.0.6.3", "10.0.6.2", "10.0.6.1"})); // by city
+    checked.model.expandCurrentItem(id, false);
+    QCOMPARE(checked.model.rowCount(), 5);
+    QCOMPARE(headers, [&] {
+        QStringList now;
+        for (int i = 0; i < checked.model.rowCount(); ++i)
+            now.append(checked.model.data(checked.model.index(i), ServerListModel::CountryNameRole)
+                           .toString());
+        return now;
+    }());
+
+    checked.model.expandAll();
+    QCOMPARE(checked.model.rowCount(), 5 + servers.size());
+    checked.model.collapseAll();
+    QCOMPARE(checked.model.rowCount(), 5);
+    QVERIFY(!log.containsText("Can't find server"));
+    QVERIFY(!log.containsText("list is empty"));
 }
 
 void TestServerListModel::isEmptyReadsTrueWithRows()

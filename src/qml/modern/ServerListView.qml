@@ -1,7 +1,7 @@
 // The list of one server model (recommended, all or recent servers) on the server list
 // page. Without a search phrase it shows the model's rows as they are; with one it shows
-// only the rows the model finds visible for the phrase (attrVisible), which it works out
-// once per change of the phrase or of the rows instead of once per row it would create.
+// only the rows the model finds visible for the phrase (visibleRows, one call per change of
+// the phrase or of the rows, instead of attrVisible once per row).
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -61,23 +61,8 @@ ListView {
             filteredStamp = rowsStamp
             return
         }
-        var rows = []
-        var previous = filteredPhrase
-        if (filteredStamp === rowsStamp && previous !== ""
-                && p.toLowerCase().indexOf(previous.toLowerCase()) >= 0) {
-            // A longer phrase only narrows what the shorter one found.
-            var candidates = shownRows
-            for (var i = 0; i < candidates.length; ++i) {
-                if (listModel.attrVisible(candidates[i], p))
-                    rows.push(candidates[i])
-            }
-        } else {
-            var n = listModel.rowCount()
-            for (var r = 0; r < n; ++r) {
-                if (listModel.attrVisible(r, p))
-                    rows.push(r)
-            }
-        }
+        // One call: the model filters every row for the phrase in C++.
+        var rows = listModel.visibleRows(p)
         var keepY = contentY
         shownRows = rows
         filtered = true
