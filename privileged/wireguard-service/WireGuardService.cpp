@@ -57,6 +57,10 @@ void WireGuardService::log(const QString &text) const
 
 int WireGuardService::start(const QStringList &arguments)
 {
+    if (arguments == QStringList{QStringLiteral("--clean-up")}) {
+        cleanUpKilledRun();
+        return 0;
+    }
     QString path;
     int port = 0;
     if (arguments.size() == 4 && arguments.at(0) == QLatin1String("--add") &&
@@ -67,7 +71,7 @@ int WireGuardService::start(const QStringList &arguments)
             port = arguments.at(3).toInt();
     }
     if (path.isEmpty() || port < 1 || port > 65535) {
-        log(QStringLiteral("usage: wireguard-service --add FILE --port N"));
+        log(QStringLiteral("usage: wireguard-service --add FILE --port N | --clean-up"));
         return 2;
     }
 
@@ -86,6 +90,7 @@ int WireGuardService::start(const QStringList &arguments)
         fail(QStringLiteral("Invalid configuration (%1)").arg(configError), 4);
         return 4;
     }
+    cleanUpKilledRun();
     if (!restoreLeftDns() || !bringUp())
         return 5;
     return -1;
@@ -130,12 +135,33 @@ bool WireGuardService::addRoute(const QString &cidr, const QStringList &via)
 {
     const QStringList arguments =
         QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("replace"), cidr} + via;
+    const QString removal =
+        (QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("del"), cidr} + via)
+            .join(QLatin1Char('\n'));
+    m_record.addRoute(removal);
+    saveRecord();
     if (!runTool(QStringLiteral("ip"), arguments))
         return false;
-    m_addedRoutes.prepend(
-        (QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("del"), cidr} + via)
-            .join(QLatin1Char('\n')));
+    m_addedRoutes.prepend(removal);
     return true;
+}
+
+void WireGuardService::cleanUpKilledRun()
+{
+    QStringList messages;
+    WireGuardRecord::cleanUp(WireGuardRecord::defaultPath(), &messages);
+    for (const QString &message : qAsConst(messages))
+        log(message);
+}
+
+// Written before each step is taken, so that a kill between the step and the record
+// cannot leave the step unrecorded.
+void WireGuardService::saveRecord()
+{
+    QString error;
+    if (!m_record.save(&error))
+        log(QStringLiteral("cannot record the tunnel's set-up: %1").arg(error));
+    m_recorded = true;
 }
 
 bool WireGuardService::restoreLeftDns()
@@ -156,6 +182,8 @@ bool WireGuardService::restoreLeftDns()
 bool WireGuardService::bringUp()
 {
     m_interfaceName = QStringLiteral("vwg%1").arg(QCoreApplication::applicationPid());
+    m_record.start(pid_t(QCoreApplication::applicationPid()), m_interfaceName);
+    saveRecord();
     m_endpointAddress = resolveEndpoint();
     if (m_endpointAddress.isEmpty()) {
         fail(QStringLiteral("Cannot resolve the server address"), 5);
@@ -211,6 +239,8 @@ bool WireGuardService::startWireGuardGo()
         return false;
     }
     m_interfaceCreated = true;
+    m_record.setWireGuardGo(pid_t(m_wireGuardGo->processId()));
+    saveRecord();
     bool ready = false;
     for (int i = 0; i < 100 && !ready; ++i) {
         ready = QFileInfo::exists(socketPathOf(m_interfaceName)) &&
@@ -311,6 +341,8 @@ bool WireGuardService::applyDns()
         return true;
     QString error;
     m_dnsSwitched = true; // from here on, whatever happened is put back at the end
+    m_record.setDnsSwitched(true);
+    saveRecord();
     const bool ok = m_resolver.switchToServers(servers, &error);
     for (const QString &message : m_resolver.takeMessages())
         log(message);
@@ -449,6 +481,10 @@ void WireGuardService::tearDown()
         QFile::remove(socketPathOf(m_interfaceName));
         m_interfaceCreated = false;
         log(QStringLiteral("interface %1 removed").arg(m_interfaceName));
+    }
+    if (m_recorded) {
+        m_record.remove();
+        m_recorded = false;
     }
 }
 
