@@ -311,6 +311,46 @@ bool WireGuardService::keepEndpointOutside()
     return true;
 }
 
+// A link that went down took the server's host route with it (a suspend, a new Wi-Fi).
+// Once the network has a default route again, the server's route is set again through it;
+// without it the tunnel's own routes would swallow the tunnel's packets for good.
+void WireGuardService::restoreEndpointRoute()
+{
+    const QString family = ipFamily(m_endpointAddress);
+    auto deviceOf = [](const QString &text) {
+        const QStringList words = text.simplified().split(QLatin1Char(' '));
+        const int index = words.indexOf(QStringLiteral("dev"));
+        return index >= 0 && index + 1 < words.size() ? words.at(index + 1) : QString();
+    };
+    QString routeText;
+    if (runTool(QStringLiteral("ip"),
+                {family, QStringLiteral("route"), QStringLiteral("get"), m_endpointAddress},
+                &routeText, QByteArray(), true) &&
+        !deviceOf(routeText).isEmpty() && deviceOf(routeText) != m_interfaceName)
+        return; // still outside the tunnel
+    QString defaultText;
+    if (!runTool(
+            QStringLiteral("ip"),
+            {family, QStringLiteral("route"), QStringLiteral("show"), QStringLiteral("default")},
+            &defaultText, QByteArray(), true))
+        return;
+    const QString line = defaultText.section(QLatin1Char('\n'), 0, 0);
+    const QString device = deviceOf(line);
+    if (device.isEmpty() || device == m_interfaceName)
+        return; // no network yet
+    QStringList via;
+    const QStringList words = line.simplified().split(QLatin1Char(' '));
+    const int gateway = words.indexOf(QStringLiteral("via"));
+    if (gateway >= 0 && gateway + 1 < words.size())
+        via << QStringLiteral("via") << words.at(gateway + 1);
+    via << QStringLiteral("dev") << device;
+    const QString hostCidr =
+        m_endpointAddress +
+        (family == QLatin1String("-6") ? QStringLiteral("/128") : QStringLiteral("/32"));
+    log(QStringLiteral("the route to the server was gone; set again through %1").arg(device));
+    addRoute(hostCidr, via);
+}
+
 // Everything else goes through the tunnel: a whole-range entry becomes two halves, so the
 // present default route stays and comes back into use when they are removed.
 bool WireGuardService::routeThroughTunnel()
@@ -367,7 +407,9 @@ void WireGuardService::onPollTimer()
         log(QStringLiteral("first handshake done"));
         report(">STATE:CONNECTED");
     }
-    if (++m_pollTicks % 2 != 0)
+    if (++m_pollTicks % 4 == 0)
+        restoreEndpointRoute();
+    if (m_pollTicks % 2 != 0)
         return;
     QString output;
     if (!runTool(QStringLiteral("wg"),

@@ -64,6 +64,7 @@ private:
     bool startWireGuardGo();
     bool configureInterface();
     bool keepEndpointOutside();
+    void restoreEndpointRoute();
     bool routeThroughTunnel();
     bool applyDns();
     void tearDown();
