@@ -45,11 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
-    ClassicTheme classic;
-    classic.readBrandingSettings(path);
-    checkValues(classic);
-    ModernTheme modern;
-    modern.load(QUrl::fromLocalFile(path));
-    checkValues(modern);
+    // One object of each look for the whole run, as in the program: each file is read
+    // over what the previous one left.
+    static ClassicTheme *classic = new ClassicTheme;
+    static ModernTheme *modern = new ModernTheme;
+    classic->readBrandingSettings(path);
+    checkValues(*classic);
+    modern->load(QUrl::fromLocalFile(path));
+    checkValues(*modern);
+    QFile::remove(path);
     return 0;
 }
