@@ -5,10 +5,12 @@
 
 #include "VpnLab.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
 #include <algorithm>
 
 struct LabMachineState
@@ -93,6 +95,25 @@ struct LabMachineState
             text << QStringLiteral("resolv.conf:\n%1\n-- was --\n%2")
                         .arg(QString::fromUtf8(resolvConf), QString::fromUtf8(other.resolvConf));
         return text.join(QLatin1Char('\n'));
+    }
+
+    // Waits (by the clock: each reading takes a while) until the machine is in the
+    // expected state; otherwise differences says what still differs.
+    static bool waitFor(VpnLab &lab, const LabMachineState &expected, int timeoutMs,
+                        QString *differences)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            const LabMachineState now = read(lab);
+            if (now == expected)
+                return true;
+            if (timer.elapsed() > timeoutMs) {
+                *differences = now.differences(expected);
+                return false;
+            }
+            QTest::qWait(200);
+        }
     }
 
     // The process numbers of the programs in the client namespace whose command line

@@ -173,9 +173,9 @@ void TestNetworkChanges::cleanup()
     m_lab->runInClient({QStringLiteral("ip"), QStringLiteral("route"), QStringLiteral("replace"),
                         QStringLiteral("default"), QStringLiteral("via"),
                         m_lab->value(QStringLiteral("GATEWAY_IP"))});
-    QTRY_VERIFY2_WITH_TIMEOUT(LabMachineState::read(*m_lab) == m_before,
-                              qPrintable(LabMachineState::read(*m_lab).differences(m_before)),
-                              10000);
+    QString differences;
+    QVERIFY2(LabMachineState::waitFor(*m_lab, m_before, 10000, &differences),
+             qPrintable(differences));
 }
 
 bool TestNetworkChanges::waitForState(ConnectionState::Id state, int timeoutMs)
@@ -266,6 +266,7 @@ void TestNetworkChanges::change()
     timer.start();
     bool back = false;
     while (!back && timer.elapsed() < 60000) {
+        QTest::qWait(300); // the client talks to openvpn meanwhile
         if (!wireGuard)
             QVERIFY2(!reaches(outside), "traffic left beside the tunnel");
         back = m_core->connectionState() == ConnectionState::Connected && reaches(peer);

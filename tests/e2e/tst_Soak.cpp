@@ -258,9 +258,9 @@ void TestSoak::connectDisconnectCycles()
         QVERIFY2(waitForState(ConnectionState::Disconnected, 15000),
                  qPrintable(QStringLiteral("cycle %1 (%2)").arg(cycle).arg(protocol.second)));
         // Back to exactly as before: protection lifted, the user's DNS back.
-        QTRY_VERIFY2_WITH_TIMEOUT(LabMachineState::read(*m_lab) == before,
-                                  qPrintable(LabMachineState::read(*m_lab).differences(before)),
-                                  10000);
+        QString differences;
+        QVERIFY2(LabMachineState::waitFor(*m_lab, before, 10000, &differences),
+                 qPrintable(differences));
         client << sampleOf(QCoreApplication::applicationPid());
         service << sampleOf(m_service->processId());
         qInfo("soak: cycle %d %s connect %lld ms, cycle %lld ms; client %d files %d threads "
