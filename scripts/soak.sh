@@ -34,7 +34,7 @@ log=$build_dir/soak.log
 status=0
 HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
     XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=minimal LC_ALL=C.UTF-8 \
-    VARNEL_SOAK_CYCLES=$cycles \
+    VARNEL_SOAK_CYCLES=$cycles QTEST_FUNCTION_TIMEOUT=86400000 \
     flock /tmp/varnel-ctest.lock "$build_dir/tests/tst_Soak" -maxwarnings 0 >"$log" 2>&1 || status=$?
 grep -o 'soak: .*' "$log" | grep -v ' cycle [0-9]* ' || true
 grep -E '^(PASS|FAIL|SKIP)|^Totals' "$log" || true
