@@ -3,6 +3,7 @@
 #include "PeerCredentials.h"
 #include "ServiceCommand.h"
 #include "common/SecurePath.h"
+#include "common/WireGuardRecord.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -40,6 +41,7 @@ ServiceServer::ServiceServer(const ServiceConfig &config, QObject *parent)
     connect(&m_processes, &ProcessManager::statusLine, this, &ServiceServer::sendToUser);
     connect(&m_processes, &ProcessManager::runEnded, this, &ServiceServer::onRunEnded);
     loadProtection();
+    cleanUpWireGuard();
 }
 
 ServiceServer::~ServiceServer()
@@ -292,6 +294,8 @@ void ServiceServer::startProgram(QWebSocket *client, const ProgramPolicy::Launch
         }
     }
     const int id = m_processes.start(launch, peerUid, !lifts);
+    if (launch.tag == QLatin1String("wireguard-service"))
+        m_wireGuardRuns.insert(id);
     if (!protection)
         return;
     if (!lifts) {
@@ -303,8 +307,18 @@ void ServiceServer::startProgram(QWebSocket *client, const ProgramPolicy::Launch
     m_protectionRuns.insert(id, ProtectionRun{protection, lifts, protection->generation});
 }
 
+void ServiceServer::cleanUpWireGuard()
+{
+    QStringList messages;
+    WireGuardRecord::cleanUp(WireGuardRecord::defaultPath(), &messages);
+    for (const QString &message : qAsConst(messages))
+        qWarning().noquote().nospace() << objectName() << ": WireGuard clean-up: " << message;
+}
+
 void ServiceServer::onRunEnded(int id, int code)
 {
+    if (m_wireGuardRuns.remove(id))
+        cleanUpWireGuard();
     const auto it = m_protectionRuns.find(id);
     if (it == m_protectionRuns.end())
         return;

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 #include <QWebSocketServer>
 
@@ -69,6 +70,9 @@ private:
     void onTextMessage(QWebSocket *client, const QString &text);
     void onClientGone(QWebSocket *client);
     void onRunEnded(int id, int code);
+    // Undoes what a killed wireguard-service run left (routes, interface, wireguard-go,
+    // name servers); nothing when no run left a record.
+    void cleanUpWireGuard();
     void handleCommand(QWebSocket *client, const QString &text, uid_t peerUid);
     void startProgram(QWebSocket *client, const ProgramPolicy::Launch &launch, uid_t peerUid);
     void sendToUser(const QString &line, uid_t uid);
@@ -93,4 +97,5 @@ private:
     Protection m_killSwitch;
     Protection m_dns;
     QHash<int, ProtectionRun> m_protectionRuns;
+    QSet<int> m_wireGuardRuns;
 };

@@ -57,6 +57,10 @@ void WireGuardService::log(const QString &text) const
 
 int WireGuardService::start(const QStringList &arguments)
 {
+    if (arguments == QStringList{QStringLiteral("--clean-up")}) {
+        cleanUpKilledRun();
+        return 0;
+    }
     QString path;
     int port = 0;
     if (arguments.size() == 4 && arguments.at(0) == QLatin1String("--add") &&
@@ -67,7 +71,7 @@ int WireGuardService::start(const QStringList &arguments)
             port = arguments.at(3).toInt();
     }
     if (path.isEmpty() || port < 1 || port > 65535) {
-        log(QStringLiteral("usage: wireguard-service --add FILE --port N"));
+        log(QStringLiteral("usage: wireguard-service --add FILE --port N | --clean-up"));
         return 2;
     }
 
@@ -86,6 +90,7 @@ int WireGuardService::start(const QStringList &arguments)
         fail(QStringLiteral("Invalid configuration (%1)").arg(configError), 4);
         return 4;
     }
+    cleanUpKilledRun();
     if (!restoreLeftDns() || !bringUp())
         return 5;
     return -1;
@@ -130,12 +135,33 @@ bool WireGuardService::addRoute(const QString &cidr, const QStringList &via)
 {
     const QStringList arguments =
         QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("replace"), cidr} + via;
+    const QString removal =
+        (QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("del"), cidr} + via)
+            .join(QLatin1Char('\n'));
+    m_record.addRoute(removal);
+    saveRecord();
     if (!runTool(QStringLiteral("ip"), arguments))
         return false;
-    m_addedRoutes.prepend(
-        (QStringList{ipFamily(cidr), QStringLiteral("route"), QStringLiteral("del"), cidr} + via)
-            .join(QLatin1Char('\n')));
+    m_addedRoutes.prepend(removal);
     return true;
+}
+
+void WireGuardService::cleanUpKilledRun()
+{
+    QStringList messages;
+    WireGuardRecord::cleanUp(WireGuardRecord::defaultPath(), &messages);
+    for (const QString &message : qAsConst(messages))
+        log(message);
+}
+
+// Written before each step is taken, so that a kill between the step and the record
+// cannot leave the step unrecorded.
+void WireGuardService::saveRecord()
+{
+    QString error;
+    if (!m_record.save(&error))
+        log(QStringLiteral("cannot record the tunnel's set-up: %1").arg(error));
+    m_recorded = true;
 }
 
 bool WireGuardService::restoreLeftDns()
@@ -156,6 +182,8 @@ bool WireGuardService::restoreLeftDns()
 bool WireGuardService::bringUp()
 {
     m_interfaceName = QStringLiteral("vwg%1").arg(QCoreApplication::applicationPid());
+    m_record.start(pid_t(QCoreApplication::applicationPid()), m_interfaceName);
+    saveRecord();
     m_endpointAddress = resolveEndpoint();
     if (m_endpointAddress.isEmpty()) {
         fail(QStringLiteral("Cannot resolve the server address"), 5);
@@ -211,6 +239,8 @@ bool WireGuardService::startWireGuardGo()
         return false;
     }
     m_interfaceCreated = true;
+    m_record.setWireGuardGo(pid_t(m_wireGuardGo->processId()));
+    saveRecord();
     bool ready = false;
     for (int i = 0; i < 100 && !ready; ++i) {
         ready = QFileInfo::exists(socketPathOf(m_interfaceName)) &&
@@ -281,6 +311,46 @@ bool WireGuardService::keepEndpointOutside()
     return true;
 }
 
+// A link that went down took the server's host route with it (a suspend, a new Wi-Fi).
+// Once the network has a default route again, the server's route is set again through it;
+// without it the tunnel's own routes would swallow the tunnel's packets for good.
+void WireGuardService::restoreEndpointRoute()
+{
+    const QString family = ipFamily(m_endpointAddress);
+    auto deviceOf = [](const QString &text) {
+        const QStringList words = text.simplified().split(QLatin1Char(' '));
+        const int index = words.indexOf(QStringLiteral("dev"));
+        return index >= 0 && index + 1 < words.size() ? words.at(index + 1) : QString();
+    };
+    QString routeText;
+    if (runTool(QStringLiteral("ip"),
+                {family, QStringLiteral("route"), QStringLiteral("get"), m_endpointAddress},
+                &routeText, QByteArray(), true) &&
+        !deviceOf(routeText).isEmpty() && deviceOf(routeText) != m_interfaceName)
+        return; // still outside the tunnel
+    QString defaultText;
+    if (!runTool(
+            QStringLiteral("ip"),
+            {family, QStringLiteral("route"), QStringLiteral("show"), QStringLiteral("default")},
+            &defaultText, QByteArray(), true))
+        return;
+    const QString line = defaultText.section(QLatin1Char('\n'), 0, 0);
+    const QString device = deviceOf(line);
+    if (device.isEmpty() || device == m_interfaceName)
+        return; // no network yet
+    QStringList via;
+    const QStringList words = line.simplified().split(QLatin1Char(' '));
+    const int gateway = words.indexOf(QStringLiteral("via"));
+    if (gateway >= 0 && gateway + 1 < words.size())
+        via << QStringLiteral("via") << words.at(gateway + 1);
+    via << QStringLiteral("dev") << device;
+    const QString hostCidr =
+        m_endpointAddress +
+        (family == QLatin1String("-6") ? QStringLiteral("/128") : QStringLiteral("/32"));
+    log(QStringLiteral("the route to the server was gone; set again through %1").arg(device));
+    addRoute(hostCidr, via);
+}
+
 // Everything else goes through the tunnel: a whole-range entry becomes two halves, so the
 // present default route stays and comes back into use when they are removed.
 bool WireGuardService::routeThroughTunnel()
@@ -311,6 +381,8 @@ bool WireGuardService::applyDns()
         return true;
     QString error;
     m_dnsSwitched = true; // from here on, whatever happened is put back at the end
+    m_record.setDnsSwitched(true);
+    saveRecord();
     const bool ok = m_resolver.switchToServers(servers, &error);
     for (const QString &message : m_resolver.takeMessages())
         log(message);
@@ -335,7 +407,9 @@ void WireGuardService::onPollTimer()
         log(QStringLiteral("first handshake done"));
         report(">STATE:CONNECTED");
     }
-    if (++m_pollTicks % 2 != 0)
+    if (++m_pollTicks % 4 == 0)
+        restoreEndpointRoute();
+    if (m_pollTicks % 2 != 0)
         return;
     QString output;
     if (!runTool(QStringLiteral("wg"),
@@ -449,6 +523,10 @@ void WireGuardService::tearDown()
         QFile::remove(socketPathOf(m_interfaceName));
         m_interfaceCreated = false;
         log(QStringLiteral("interface %1 removed").arg(m_interfaceName));
+    }
+    if (m_recorded) {
+        m_record.remove();
+        m_recorded = false;
     }
 }
 

@@ -12,11 +12,16 @@
 // "signal SIGTERM" on the management connection, SIGTERM/SIGINT/SIGHUP, or the client
 // closing the connection remove everything that was set up and end with code 0. Set-up
 // failures and a crash of wireguard-go end it with a non-zero code.
+//
+// Everything it sets up is first written into a WireGuardRecord; a run killed without a
+// chance to undo it is undone by the next start (and by vpn-service, see WireGuardRecord).
+// "wireguard-service --clean-up" does only that and ends.
 #pragma once
 
 #include "common/ResolverSwitch.h"
 #include "common/SignalWatcher.h"
 #include "common/WireGuardConfigFile.h"
+#include "common/WireGuardRecord.h"
 
 #include <QObject>
 #include <QProcess>
@@ -52,11 +57,14 @@ private slots:
 
 private:
     bool restoreLeftDns();
+    void cleanUpKilledRun();
+    void saveRecord();
     bool bringUp();
     bool createInterface();
     bool startWireGuardGo();
     bool configureInterface();
     bool keepEndpointOutside();
+    void restoreEndpointRoute();
     bool routeThroughTunnel();
     bool applyDns();
     void tearDown();
@@ -72,6 +80,7 @@ private:
 
     WireGuardConfigFile m_config;
     ResolverSwitch m_resolver;
+    WireGuardRecord m_record;
     SignalWatcher m_signals;
     QTcpSocket m_management;
     QProcess *m_wireGuardGo = nullptr;
@@ -83,6 +92,7 @@ private:
     bool m_kernelInterface = false;
     bool m_interfaceCreated = false;
     bool m_dnsSwitched = false;
+    bool m_recorded = false;
     bool m_connected = false;
     bool m_finishing = false;
     quint64 m_lastReceived = ~quint64(0);

@@ -235,6 +235,15 @@ void OpenVpnClient::handleManagementLine(const QString &line)
     }
     if (parsePushReply(line) || parseAssignIpLine(line))
         return;
+    // openvpn restarts the connection on its own (the server went silent: keep-alive time
+    // over, a new network): the tunnel is down until it reports CONNECTED again, and the
+    // state says so. The kill switch stays.
+    if (line.startsWith(QStringLiteral(">STATE")) &&
+        line.contains(QStringLiteral(",RECONNECTING,")) &&
+        connectionStateId() == ConnectionState::Connected) {
+        setConnectionState(ConnectionState::Reconnecting, QString(), false);
+        return;
+    }
     if (line.startsWith(QStringLiteral(">STATE")) && line.contains(QStringLiteral("CONNECTED,"))) {
         sendLine("bytecount 1\n", QStringLiteral("Send 'bytecount'"));
         setConnectionState(ConnectionState::Connected, QString(), false);

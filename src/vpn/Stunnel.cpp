@@ -2,6 +2,7 @@
 
 #include "app/base/AppPaths.h"
 #include "app/base/Utils.h"
+#include "vpn/TiedProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ Stunnel::~Stunnel()
 
 QProcess *Stunnel::newProcess()
 {
-    auto *process = new QProcess(this);
+    auto *process = new TiedProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
     connect(process, &QProcess::readyRead, this, &Stunnel::onReadyRead);
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,

@@ -36,12 +36,16 @@ private slots:
     void wireGuardGoCrashEndsWithError();
     void refusedConfigurationRunsNothing();
     void killedRunIsPutBackByTheNextStart();
+    void killedRunIsUndone_data();
+    void killedRunIsUndone();
 
 private:
     QByteArray configWithDns(const QByteArray &dns) const;
     bool startService(const QByteArray &configText);
     QStringList waitForLines(const QString &prefix, int timeoutMs);
     QString routeDevice(const QString &address);
+    QString clientRoutes();
+    int clientWireGuardGoCount();
 
     std::unique_ptr<VpnLab> m_lab;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -270,13 +274,101 @@ void TestWireGuardService::killedRunIsPutBackByTheNextStart()
     // The next run, even one without name servers of its own, first puts back the user's.
     m_lines.clear();
     QVERIFY(startService(configWithDns("")));
-    QCOMPARE(waitForLines(QStringLiteral("interface: "), 15000).size(), 1);
+    QVERIFY2(waitForLines(QStringLiteral("interface: "), 15000).size() == 1,
+             qPrintable(m_lines.join('|') + QString::fromUtf8(m_process->readAll())));
     QCOMPARE(readFile(m_lab->clientResolvConfPath()), resolvBefore);
     m_connection->write("signal SIGTERM\r\n");
     m_connection->flush();
     QVERIFY2(m_process->waitForFinished(15000), m_process->readAll().constData());
     QCOMPARE(m_process->exitCode(), 0);
     QCOMPARE(readFile(m_lab->clientResolvConfPath()), resolvBefore);
+}
+
+QString TestWireGuardService::clientRoutes()
+{
+    QString routes;
+    m_lab->runInClient({QStringLiteral("ip"), QStringLiteral("-4"), QStringLiteral("route"),
+                        QStringLiteral("show"), QStringLiteral("table"), QStringLiteral("all")},
+                       &routes);
+    return routes;
+}
+
+// wireguard-go programs in the client's network namespace (the server's one is elsewhere).
+int TestWireGuardService::clientWireGuardGoCount()
+{
+    QString output;
+    m_lab->runInClient({QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("pgrep -x wireguard-go --ns $$ --nslist net || true")},
+                       &output);
+    return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+}
+
+// A killed run leaves its routes (the server's host route), its name servers and its
+// record behind; whoever comes next undoes all of it: the next start, a "--clean-up" run
+// (what vpn-service does when a run ends and when it starts). Killed together with its
+// wireguard-go, or alone (wireguard-go then follows it).
+void TestWireGuardService::killedRunIsUndone_data()
+{
+    QTest::addColumn<bool>("killWireGuardGoToo");
+    QTest::addColumn<QString>("undoneBy");
+    QTest::newRow("service killed, clean-up run") << false << "clean-up";
+    QTest::newRow("service and wireguard-go killed, clean-up run") << true << "clean-up";
+    QTest::newRow("service killed, next start") << false << "next start";
+}
+
+void TestWireGuardService::killedRunIsUndone()
+{
+    QFETCH(bool, killWireGuardGoToo);
+    QFETCH(QString, undoneBy);
+    const QString record = QStringLiteral("/var/log/Varnel VPN/wireguard.dat");
+    const QByteArray resolvBefore = readFile(m_lab->clientResolvConfPath());
+    const QString routesBefore = clientRoutes();
+    QVERIFY(!QFile::exists(record));
+    QVERIFY(startService(configWithDns("10.78.0.53")));
+    const QStringList interfaceLines = waitForLines(QStringLiteral("interface: "), 15000);
+    QCOMPARE(interfaceLines.size(), 1);
+    const QString interfaceName = interfaceLines.first().mid(11);
+    QVERIFY(QFile::exists(record));
+    QVERIFY(clientRoutes() != routesBefore);
+
+    if (killWireGuardGoToo)
+        QProcess::execute(QStringLiteral("pkill"),
+                          {QStringLiteral("-KILL"), QStringLiteral("-f"),
+                           QStringLiteral("wireguard-go -f %1$").arg(interfaceName)});
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(15000));
+    QTRY_COMPARE_WITH_TIMEOUT(clientWireGuardGoCount(), 0, 10000);
+    // What it leaves: the switched name servers and the server's host route.
+    QVERIFY(readFile(m_lab->clientResolvConfPath()) != resolvBefore);
+    QVERIFY2(clientRoutes() != routesBefore, qPrintable(clientRoutes()));
+    QVERIFY(QFile::exists(record));
+
+    if (undoneBy == QLatin1String("clean-up")) {
+        QString output;
+        QCOMPARE(m_lab->runInClient({servicePath, QStringLiteral("--clean-up")}, &output), 0);
+        QVERIFY2(output.contains(QStringLiteral("undoing what a killed run")), qPrintable(output));
+        // A second clean-up finds nothing to do.
+        QCOMPARE(m_lab->runInClient({servicePath, QStringLiteral("--clean-up")}, &output), 0);
+        QVERIFY2(!output.contains(QStringLiteral("undoing")), qPrintable(output));
+    } else {
+        m_lines.clear();
+        QVERIFY(startService(configWithDns("")));
+        QVERIFY(!waitForLines(QStringLiteral(">STATE:CONNECTED"), 15000).isEmpty());
+        QCOMPARE(readFile(m_lab->clientResolvConfPath()), resolvBefore);
+        m_connection->write("signal SIGTERM\r\n");
+        m_connection->flush();
+        QVERIFY2(m_process->waitForFinished(15000), m_process->readAll().constData());
+        QCOMPARE(m_process->exitCode(), 0);
+    }
+    QCOMPARE(readFile(m_lab->clientResolvConfPath()), resolvBefore);
+    QVERIFY2(clientRoutes() == routesBefore,
+             qPrintable(clientRoutes() + QStringLiteral("-- was --\n") + routesBefore));
+    QCOMPARE(clientWireGuardGoCount(), 0);
+    QCOMPARE(m_lab->runInClient({QStringLiteral("ip"), QStringLiteral("link"),
+                                 QStringLiteral("show"), interfaceName}),
+             1);
+    QVERIFY(!QFile::exists(QStringLiteral("/var/run/wireguard/%1.sock").arg(interfaceName)));
+    QVERIFY(!QFile::exists(record));
 }
 
 QTEST_MAIN(TestWireGuardService)

@@ -64,6 +64,7 @@ private slots:
     void configuration();
     void passwordEscaping();
     void fullDialogue();
+    void restartOnItsOwn();
     void wrongPassword();
     void exitingWithoutFinishedLine();
     void pushReply_data();
@@ -211,6 +212,32 @@ void TestOpenVpnClient::fullDialogue()
     QCOMPARE(bytes.count(), 1);
     QCOMPARE(addresses.count(), 1);
     QCOMPARE(d.client->assignedInternalIpAddress(), QStringLiteral("10.8.0.2"));
+}
+
+// openvpn restarts the connection itself (keep-alive over after a link cut): the state
+// shows the reconnection until it reports CONNECTED again. Before the first CONNECTED
+// the line changes nothing (the attempt is still "connecting").
+void TestOpenVpnClient::restartOnItsOwn()
+{
+    Dialogue d;
+    QVERIFY(d.open(record(NetworkProtocol::OpenVpnUdp)));
+    QSignalSpy states(d.client.get(), &VpnClient::connectionStateChanged);
+    d.send(">STATE:1765000000,RECONNECTING,init_instance,,,,,");
+    QTest::qWait(200);
+    QCOMPARE(states.count(), 0);
+    d.send(">STATE:1765000000,CONNECTED,SUCCESS,10.8.0.2,10.77.0.1,1194,,");
+    QCOMPARE(d.receive(QByteArray("bytecount 1\n").size()), QByteArray("bytecount 1\n"));
+    QTRY_COMPARE(states.count(), 1);
+
+    d.send(">STATE:1765000010,RECONNECTING,ping-restart,,,,,");
+    QTRY_COMPARE(states.count(), 2);
+    QCOMPARE(states.at(1).at(0).value<ConnectionState::Id>(), ConnectionState::Reconnecting);
+    QCOMPARE(states.at(1).at(2).toBool(), false);
+    d.send(">STATE:1765000011,WAIT,,,,,,");
+    d.send(">STATE:1765000012,CONNECTED,SUCCESS,10.8.0.2,10.77.0.1,1194,,");
+    QTRY_COMPARE(states.count(), 3);
+    QCOMPARE(states.at(2).at(0).value<ConnectionState::Id>(), ConnectionState::Connected);
+    QVERIFY(!d.client->transitionLineTimerIsActive());
 }
 
 void TestOpenVpnClient::wrongPassword()
