@@ -80,6 +80,8 @@ down() {
     # shellcheck disable=SC2046
     vpnsrv_stop_namespaces "" $(demo_namespaces)
     rm -f /var/run/wireguard/vdemo-w*.sock
+    # The program data folder, when the demo's client made it (tools/demo/demo-client.sh).
+    [[ -f $state/created-program-data ]] && rmdir "/var/log/Varnel VPN" 2>/dev/null
     rm -rf "$state"
     return 0
 }
