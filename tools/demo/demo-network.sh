@@ -66,6 +66,9 @@ home_city=Warsaw
 
 server_ip() { echo "203.0.113.$((10 + $1))"; }
 
+# Start-up phases with their times, in STATE/startup.log.
+phase() { echo "$(date +%s.%N) $*" >>"$state/startup.log"; }
+
 demo_namespaces() {
     local ns
     for ns in /run/netns/vdemo-*; do
@@ -136,6 +139,7 @@ server_up() {
     ip=$(server_ip "$n")
     mkdir -m 0700 "$dir" || return 1
     cp "$build"/dev-credentials/{ca.crt,server.crt,server.key,tls-crypt.key,wg-server.key} "$dir/" || return 1
+    phase "server $n begins"
     ip netns add "$ns" || return 1
     ip link add "vdemo-s$n" netns "$net" type veth peer name eth0 netns "$ns" || return 1
     ip -n "$ns" link set lo up && ip -n "$ns" link set eth0 up || return 1
@@ -149,11 +153,13 @@ server_up() {
     server_rules "$ip" "$kind" | ip netns exec "$ns" nft -f - || return 1
     local user password
     user=$(sed -n 1p "$state/account") password=$(sed -n 2p "$state/account")
+    phase "server $n network"
     vpnsrv_start --ns "$ns" --state "$dir" --ip "$ip" --user "$user" --password "$password" \
         --dns $pushed_dns --dns6 fd00:53::53 --default-route --ident "varnel-demo-s$n" \
         --wg-if "vdemo-w$n" --wg-address "${wg_ip%.*}.1/24" --wg-peer "$wg_peer" \
         --wg-peer-ip "$wg_ip/32" >"$dir/start.log" 2>&1 || return 1
     touch "$dir/ready"
+    phase "server $n"
 }
 
 # The demo account of the backend: user name, password, WireGuard public key and address.
@@ -211,6 +217,7 @@ up() {
     done
     down
     mkdir -m 0700 -p "$state" || fail "cannot create $state"
+    phase start
 
     local account wg_private wg_peer wg_ip
     account=$(read_account "$build") || fail "cannot read the demo account"
@@ -258,6 +265,7 @@ HTML
         wait "$pid" || status=1
     done
     ((status == 0)) || fail "a demo server did not start"
+    phase servers
     local answering=()
     for entry in "${servers[@]}"; do
         IFS='|' read -r n country city delay kind <<<"$entry"
@@ -266,10 +274,12 @@ HTML
     (ip netns exec "$net" setsid python3 "$here/delayed-ping.py" "${answering[@]}" \
         >"$state/ping.log" 2>&1 &)
     vpnsrv_wait_for 10 grep -q "^listening on" "$state/backend.out" || fail "the backend did not start"
+    phase backend
     vpnsrv_wait_for 10 ip netns exec "$cli" curl -sf --cacert "$build/dev-backend/dev-ca.pem" \
         https://127.0.0.1:18443/ || fail "the backend is not reachable from the client"
     vpnsrv_wait_for 10 ip netns exec "$cli" curl -sf "http://$web_ip/" || fail "the web page is not reachable"
     vpnsrv_wait_for 10 ip netns exec "$cli" ping -c1 -W1 "$(server_ip 1)" || fail "no answer to ping"
+    phase ready
 
     if [[ -n "$owner" ]]; then
         (DEMO_FROM_WATCHER=1 setsid bash -c \
