@@ -54,22 +54,21 @@ fi
 program=("$build/app/varnelvpn" "$@")
 if ((virtual)); then
     # The virtual display's name and cookie go to STATE/display for the screenshots.
-    ip netns exec vdemo-cli "$demo/demo-client.sh" "$build" "$state" \
+    ip netns exec vdemo-cli bash "$demo/demo-client.sh" "$build" "$state" \
         xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
         bash -c 'printf "%s\n%s\n" "$DISPLAY" "$XAUTHORITY" >"$0/display"; exec "$@"' "$state" \
         "$root/scripts/with-tray.sh" dbus-run-session -- "${program[@]}" &
 else
     printf '%s\n%s\n' "$DISPLAY" "${XAUTHORITY:-}" >"$state/display"
-    ip netns exec vdemo-cli "$demo/demo-client.sh" "$build" "$state" \
+    ip netns exec vdemo-cli bash "$demo/demo-client.sh" "$build" "$state" \
         dbus-run-session -- "${program[@]}" &
 fi
 client=$!
 
 display_of() { sed -n "${1}p" "$state/display" 2>/dev/null; }
 for _ in $(seq 600); do
-    if [[ -s $state/display ]] &&
-        DISPLAY=$(display_of 1) XAUTHORITY=$(display_of 2) xwininfo -root -tree 2>/dev/null |
-        grep -q '"Varnel VPN'; then
+    if [[ -s $state/display ]] && DISPLAY=$(display_of 1) XAUTHORITY=$(display_of 2) \
+        xdotool search --onlyvisible --name '^Varnel VPN$' >/dev/null 2>&1; then
         break
     fi
     kill -0 "$client" 2>/dev/null || break
