@@ -21,6 +21,7 @@ import sys
 import time
 
 CLONE_NEWNET = 0x40000000
+IP_FREEBIND = 15
 
 
 def enter_namespace(name):
@@ -52,6 +53,8 @@ def main():
         namespace, address, delay = argument.split("=")
         enter_namespace(namespace)
         sock = socket.socket(socket.AF_INET, socket.SOCK_RAW, socket.IPPROTO_ICMP)
+        # The address may not be there yet: the server's namespace is still being built.
+        sock.setsockopt(socket.SOL_IP, IP_FREEBIND, 1)
         sock.bind((address, 0))
         sock.setblocking(False)
         selector.register(sock, selectors.EVENT_READ, int(delay) / 1000.0)

@@ -132,24 +132,50 @@ table inet demo_filter {
     echo "$rules"
 }
 
-# Builds server N in its namespace; run in the background, leaves STATE/sN/ready or fails.
+# The namespaces and links of the whole network: one "ip -batch" run a namespace, since
+# starting programs is what takes the time on a busy machine.
+network_up() {
+    local entry n country city delay kind ip
+    {
+        echo "netns add $net"
+        echo "netns add $cli"
+        echo "link add vdemo-c netns $net type veth peer name eth0 netns $cli"
+        for entry in "${servers[@]}"; do
+            IFS='|' read -r n country city delay kind <<<"$entry"
+            echo "netns add vdemo-s$n"
+            echo "link add vdemo-s$n netns $net type veth peer name eth0 netns vdemo-s$n"
+        done
+    } | ip -batch - || return 1
+    {
+        echo "link set lo up"
+        for ip in $api_ip $web_ip $pushed_dns; do
+            echo "addr add $ip/32 dev lo"
+        done
+        echo "addr add $router_ip/24 dev vdemo-c"
+        echo "link set vdemo-c up"
+        for entry in "${servers[@]}"; do
+            IFS='|' read -r n country city delay kind <<<"$entry"
+            echo "addr add 10.255.$n.1/30 dev vdemo-s$n"
+            echo "link set vdemo-s$n up"
+            echo "route add $(server_ip "$n")/32 via 10.255.$n.2"
+        done
+    } | ip -n "$net" -batch - || return 1
+    printf '%s\n' "link set lo up" "addr add $home_ip/24 dev eth0" "link set eth0 up" \
+        "route add default via $router_ip" | ip -n "$cli" -batch - || return 1
+    ip netns exec "$net" sysctl -qw net.ipv4.ip_forward=1
+}
+
+# Starts server N in its namespace; run in the background, leaves STATE/sN/ready or fails.
 server_up() {
     local n=$1 country=$2 city=$3 delay=$4 kind=$5 build=$6 wg_peer=$7 wg_ip=$8
     local ns=vdemo-s$n ip dir=$state/s$n
     ip=$(server_ip "$n")
     mkdir -m 0700 "$dir" || return 1
     cp "$build"/dev-credentials/{ca.crt,server.crt,server.key,tls-crypt.key,wg-server.key} "$dir/" || return 1
-    phase "server $n begins"
-    ip netns add "$ns" || return 1
-    ip link add "vdemo-s$n" netns "$net" type veth peer name eth0 netns "$ns" || return 1
-    ip -n "$ns" link set lo up && ip -n "$ns" link set eth0 up || return 1
-    ip -n "$ns" addr add "10.255.$n.2/30" dev eth0 && ip -n "$ns" addr add "$ip/32" dev lo || return 1
-    ip -n "$ns" route add default via "10.255.$n.1" || return 1
-    ip -n "$net" addr add "10.255.$n.1/30" dev "vdemo-s$n" && ip -n "$net" link set "vdemo-s$n" up || return 1
-    ip -n "$net" route add "$ip/32" via "10.255.$n.2" || return 1
-    ip netns exec "$ns" sysctl -qw net.ipv4.ip_forward=1 || return 1
+    printf '%s\n' "link set lo up" "link set eth0 up" "addr add 10.255.$n.2/30 dev eth0" \
+        "addr add $ip/32 dev lo" "route add default via 10.255.$n.1" | ip -n "$ns" -batch - || return 1
     # Ping is answered by delayed-ping.py, after the server's delay (or never).
-    ip netns exec "$ns" sysctl -qw net.ipv4.icmp_echo_ignore_all=1 || return 1
+    ip netns exec "$ns" sysctl -qw net.ipv4.ip_forward=1 net.ipv4.icmp_echo_ignore_all=1 || return 1
     server_rules "$ip" "$kind" | ip netns exec "$ns" nft -f - || return 1
     local user password
     user=$(sed -n 1p "$state/account") password=$(sed -n 2p "$state/account")
@@ -225,19 +251,18 @@ up() {
     wg_private=$(sed -n 3p <<<"$account") wg_ip=$(sed -n 4p <<<"$account")
     wg_peer=$(wg pubkey <<<"$wg_private") || fail "the demo account's WireGuard key is not valid"
 
-    ip netns add "$net" && ip netns add "$cli" || fail "netns add"
-    ip -n "$net" link set lo up && ip -n "$cli" link set lo up || fail "lo"
-    ip netns exec "$net" sysctl -qw net.ipv4.ip_forward=1 || fail "forwarding"
-    for f in $api_ip $web_ip $pushed_dns; do
-        ip -n "$net" addr add "$f/32" dev lo || fail "address $f"
-    done
-    ip link add vdemo-c netns "$net" type veth peer name eth0 netns "$cli" || fail "client veth"
-    ip -n "$net" addr add $router_ip/24 dev vdemo-c && ip -n "$net" link set vdemo-c up || fail "router"
-    ip -n "$cli" addr add $home_ip/24 dev eth0 && ip -n "$cli" link set eth0 up || fail "client address"
-    ip -n "$cli" route add default via $router_ip || fail "client route"
+    network_up || fail "the network's namespaces and links"
+    phase network
     mkdir -p "/etc/netns/$cli" && echo "nameserver $router_ip" >"/etc/netns/$cli/resolv.conf" || fail "resolv.conf"
 
     local entry n country city delay kind pids=()
+    local answering=()
+    for entry in "${servers[@]}"; do
+        IFS='|' read -r n country city delay kind <<<"$entry"
+        [[ $kind == no-ping ]] || answering+=("vdemo-s$n=$(server_ip "$n")=$delay")
+    done
+    (ip netns exec "$net" setsid python3 "$here/delayed-ping.py" "${answering[@]}" \
+        >"$state/ping.log" 2>&1 &)
     for entry in "${servers[@]}"; do
         IFS='|' read -r n country city delay kind <<<"$entry"
         server_up "$n" "$country" "$city" "$delay" "$kind" "$build" "$wg_peer" "$wg_ip" &
@@ -266,13 +291,6 @@ HTML
     done
     ((status == 0)) || fail "a demo server did not start"
     phase servers
-    local answering=()
-    for entry in "${servers[@]}"; do
-        IFS='|' read -r n country city delay kind <<<"$entry"
-        [[ $kind == no-ping ]] || answering+=("vdemo-s$n=$(server_ip "$n")=$delay")
-    done
-    (ip netns exec "$net" setsid python3 "$here/delayed-ping.py" "${answering[@]}" \
-        >"$state/ping.log" 2>&1 &)
     vpnsrv_wait_for 10 grep -q "^listening on" "$state/backend.out" || fail "the backend did not start"
     phase backend
     vpnsrv_wait_for 10 ip netns exec "$cli" curl -sf --cacert "$build/dev-backend/dev-ca.pem" \
