@@ -66,13 +66,14 @@ fi
 client=$!
 
 display_of() { sed -n "${1}p" "$state/display" 2>/dev/null; }
-for _ in $(seq 600); do
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
     if [[ -s $state/display ]] && DISPLAY=$(display_of 1) XAUTHORITY=$(display_of 2) \
         xdotool search --onlyvisible --name '^Varnel VPN$' >/dev/null 2>&1; then
         break
     fi
     kill -0 "$client" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.2
 done
 window_up=$(date +%s.%N)
 awk -v s="$started" -v n="$network_up" -v w="$window_up" 'BEGIN {
