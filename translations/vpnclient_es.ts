@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>¡La instalación no es válida!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>¡No se encuentran interfaces de red utilizables!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>¡No se puede guardar la configuración! ¡Revise el archivo de configuración!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>seguirá ejecutándose en segundo plano</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>L'installation n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Aucune interface réseau utilisable n'a été trouvée !</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Impossible d'enregistrer les paramètres ! Vérifiez le fichier de configuration !</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>continuera de fonctionner en arrière-plan</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>

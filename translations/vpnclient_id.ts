@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>Instalasi tidak valid!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Tidak dapat menemukan antarmuka jaringan yang dapat digunakan!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Pengaturan tidak dapat ditulis! Periksa berkas konfigurasi!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>akan tetap berjalan di latar belakang</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>インストールが正しくありません！</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>使用可能なネットワークインターフェースが見つかりません！</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>設定を書き込めません！設定ファイルを確認してください！</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>はバックグラウンドで動作し続けます</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>

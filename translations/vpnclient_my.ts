@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>Pemasangan tidak sah!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Tidak dapat mencari antara muka rangkaian yang boleh digunakan!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Tetapan tidak boleh ditulis! Semak fail konfigurasi!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>akan terus berjalan di latar belakang</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>

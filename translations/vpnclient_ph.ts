@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fil">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>Hindi wasto ang pagkaka-install!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Walang makitang magagamit na network interface!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Hindi maisulat ang mga setting! Suriin ang config file!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>ay patuloy na tatakbo sa background</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>

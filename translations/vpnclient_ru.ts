@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>Некорректная установка!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Не найдены пригодные сетевые интерфейсы!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Невозможно сохранить настройки! Проверьте файл конфигурации!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>продолжит работу в фоновом режиме</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>การติดตั้งไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>ไม่พบอินเทอร์เฟซเครือข่ายที่ใช้งานได้!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าได้! โปรดตรวจสอบไฟล์การกำหนดค่า!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>จะยังคงทำงานอยู่เบื้องหลัง</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>

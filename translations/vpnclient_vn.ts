@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Installation is not valid!</source>
+        <translation>Bản cài đặt không hợp lệ!</translation>
+    </message>
+    <message>
+        <source>Cannot find usable network interfaces!</source>
+        <translation>Không tìm thấy giao diện mạng khả dụng!</translation>
+    </message>
+    <message>
+        <source>Settings are not writeable! Check config file!</source>
+        <translation>Không thể ghi cài đặt! Hãy kiểm tra tệp cấu hình!</translation>
+    </message>
+    <message>
+        <source>will be keep running in background</source>
+        <translation>sẽ tiếp tục chạy trong nền</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionState</name>
     <message>
         <source>Disconnected</source>

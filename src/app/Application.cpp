@@ -8,29 +8,45 @@
 #include "app/SystemTray.h"
 #include "app/Update.h"
 #include "app/base/Env.h"
+#include "app/base/Installation.h"
+#include "app/base/InterfaceFonts.h"
 #include "app/base/Logger.h"
 #include "app/base/SysInfo.h"
 #include "app/base/UiUtils.h"
+#include "app/base/Utils.h"
 #include "core/VpnCore.h"
+#include "models/NetworkPortsListModel.h"
 #include "models/ServerListModel.h"
+#include "models/SplitTunnelingListModel.h"
+#include "protection/DnsManager.h"
 #include "protection/DnsProxyController.h"
+#include "servers/InternetChecker.h"
 #include "servers/MultiPing.h"
 #include "service/ServiceController.h"
 #include "settings/GeneralSettings.h"
 #include "settings/LanguageSettings.h"
 #include "settings/ModernUiSettings.h"
+#include "settings/StartMinimized.h"
+#include "theme/ClassicTheme.h"
+#include "theme/ModernTheme.h"
+#include "vpn/SupportedProtocols.h"
+#include "vpn/WireGuardClient.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFont>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QSet>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <QtDebug>
 
-Application::Application(QApplication *application, SingleInstance *singleInstance, QObject *parent)
+Application::Application(QApplication *application, SingleInstance *singleInstance,
+                         const QString &serviceProgram, QObject *parent)
     : QObject(parent), m_application(application)
 {
     setObjectName(QStringLiteral("Application"));
@@ -38,11 +54,18 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
     m_qmlBridge = new QmlBridge(m_engine, this);
     m_translator = new QTranslator(this);
     m_settings = GeneralSettings::instance();
+    QQmlEngine::setObjectOwnership(&m_account, QQmlEngine::CppOwnership);
 
     Logger *logger = Logger::instance();
     m_logListModel = new LogListModel(this);
     connect(logger, &Logger::logMessageAdded, m_logListModel, &LogListModel::appendLine);
     printSystemInfo();
+
+    const bool classic = Env::classicView();
+    if (!m_settings->initialSetupCompleted())
+        m_settings->resetAllSettings();
+    else if (classic)
+        m_settings->modernUiSettings()->setWideMode(false);
 
     LanguageSettings *languageSettings = m_settings->languageSettings();
     connect(languageSettings, &LanguageSettings::languageChanged, this,
@@ -53,12 +76,14 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
     connect(m_serviceController, &ServiceController::initialConnectionStatusChanged, this,
             &Application::onInitialConnectionStatusChanged);
 
-    registerQmlComponentsAndTypes(Env::classicView());
+    registerQmlComponentsAndTypes(classic);
 
     m_update = new Update(this);
+    connect(m_update, &Update::newVersionIsAvailable, this,
+            &Application::showNotificationAboutNewVersion);
 
-    m_classicViewModels.initialize(this);
-    m_classicViewModels.setContextProperty(m_engine);
+    initializeTheme();
+    initializeFonts();
 
     m_networkApi = new NetworkApi(this);
     m_vpnCore = new VpnCore(m_networkApi, this);
@@ -69,8 +94,14 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
     connect(m_multiPing, &MultiPing::lastRequestFinished, this,
             &Application::onLastPingRequestFinished);
 
+    connect(m_networkApi, &NetworkApi::accountDataReceived, this,
+            &Application::onAccountDataReceived);
+    connect(m_networkApi, &NetworkApi::requestLoginFinished, this,
+            &Application::onRequestLoginFinished);
     connect(m_networkApi, &NetworkApi::requestServerListFinished, this,
             &Application::onRequestServerListFinished);
+    connect(m_networkApi, &NetworkApi::apiRequestWireGuardAccountFinished, this,
+            &Application::onApiRequestWireGuardAccountFinished);
     connect(m_vpnCore, &VpnCore::connectionStateChanged, this,
             &Application::onConnectionStateChanged);
     connect(m_vpnCore, &VpnCore::killSwitchEventActivated, this,
@@ -80,6 +111,7 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
     QmlBridge::ContextObjects objects;
     objects.dnsProxy = m_vpnCore->dnsProxyController();
     objects.env = Env::instance();
+    objects.internetChecker = new InternetChecker(this);
     objects.languageSettings = languageSettings;
     objects.logListModel = m_logListModel;
     objects.logger = logger;
@@ -87,24 +119,51 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
     objects.networkApi = m_networkApi;
     objects.qmlApp = this;
     objects.settings = m_settings;
+    objects.sysInfo = new SysInfo(this);
+    objects.tcpComboBoxListModel = new NetworkPortsListModel(true, this);
+    objects.splitTunnelingListModel =
+        new SplitTunnelingListModel(m_settings->splitTunnelingIpList(), this);
+    objects.theme = m_theme;
     objects.uiUtils = UiUtils::instance();
     objects.vpnCore = m_vpnCore;
-    m_qmlBridge->setContextProperties(objects, Env::classicView());
+    m_qmlBridge->setContextProperties(objects, classic);
 
-    if (singleInstance) {
-        connect(singleInstance, &SingleInstance::messageReceived, this,
-                &Application::onMessageReceived);
+    m_interfaceInfo.refresh(!SupportedProtocols::instance()->wireGuardIsSupported());
+
+    m_startChecksPassed = initialized();
+    if (m_startChecksPassed) {
+        if (singleInstance) {
+            connect(singleInstance, &SingleInstance::messageReceived, this,
+                    &Application::onMessageReceived);
+        }
+        loadMainQml();
     }
-    loadMainQml();
+
     initializeSystemTrayIcon();
+    m_interfaceInfo.print();
+
+    checkServiceRunning(serviceProgram);
+    if (!m_serviceRunning) {
+        m_serviceController->forceQuit();
+        m_serviceError = true;
+        m_vpnCore->setAutoConnectionToLastLocation(false);
+        onInitialConnectionStatusChanged();
+    }
+
+    initializeWindowState();
+    if (classic)
+        requestWirequardData();
+    if (Env::themeEditorMode()) {
+        m_themeViewModels.setTheme(m_theme);
+        onInitialConnectionStatusChanged();
+    }
 }
 
 Application::~Application()
 {
     qInfo().noquote().nospace() << objectName() << ": Request to quit";
-    disconnectBeforeQuit();
     Env::resetScaleFactor();
-    qInfo().noquote().nospace() << objectName() << ": Stopped";
+    atQuit();
 }
 
 void Application::registerQmlComponentsAndTypes(bool classic)
@@ -128,6 +187,63 @@ void Application::printSystemInfo()
                                        .arg(SysInfo::prettyProductName(),
                                             SysInfo::currentCpuArchitecture(),
                                             SysInfo::processorInfo(), QLocale::system().name());
+    qInfo().noquote().nospace() << objectName() << ": "
+                                << QStringLiteral("DNS uses systemd-resolved: '%1'")
+                                       .arg(Utils::boolString(
+                                           DnsManager::usesSystemdResolvedConfiguration()));
+}
+
+void Application::initializeTheme()
+{
+    m_classicViewModels.initialize(this);
+    m_classicViewModels.setContextProperty(m_engine);
+    if (Env::classicView()) {
+        m_theme = new ClassicTheme(this);
+        // The classic look publishes its server models once more (as the theme editor does).
+        m_classicViewModels.setContextProperty(m_engine);
+    } else {
+        m_theme = new ModernTheme(this);
+    }
+    // The theme editor's models exist in both modes, so that the editor's windows always
+    // find their context; they follow the theme only in the theme-editor mode.
+    m_themeViewModels.initialize(this);
+    m_themeViewModels.setContextProperty(m_engine);
+}
+
+void Application::initializeFonts()
+{
+    if (!InterfaceFonts::load())
+        return;
+    QFont font = QGuiApplication::font();
+    font.setFamily(InterfaceFonts::family());
+    QGuiApplication::setFont(font);
+}
+
+bool Application::initialized()
+{
+    Installation installation;
+    if (!installation.isValid()) {
+        qCritical().noquote().nospace() << objectName() << ": " << installation.lastError();
+        showCriticalMessage(tr("Installation is not valid!"));
+        return false;
+    }
+    if (m_interfaceInfo.isEmpty()) {
+        showCriticalMessage(tr("Cannot find usable network interfaces!"));
+        return false;
+    }
+    if (!m_settings->isWritable()) {
+        showCriticalMessage(tr("Settings are not writeable! Check config file!"));
+        return false;
+    }
+    return true;
+}
+
+void Application::showCriticalMessage(const QString &text)
+{
+    qCritical().noquote().nospace() << objectName() << ": " << text;
+    m_qmlBridge->loadWindow(
+        GeneralSettings::qmlPath(QStringLiteral("shared/CriticalMessageWindow.qml")),
+        QStringLiteral("setMessage"), text, true);
 }
 
 void Application::loadMainQml()
@@ -153,6 +269,41 @@ void Application::initializeSystemTrayIcon()
     connect(m_systemTray, &SystemTray::exitActionClicked, this, &Application::onExitActionClicked);
     connect(m_systemTray, &SystemTray::triggeredClicked, this, &Application::onTriggeredClicked);
     m_systemTray->updateSystemTrayMenuItem(m_vpnCore->connectionState());
+    m_systemTray->setAllActionVisible(Env::classicView());
+}
+
+void Application::checkServiceRunning(const QString &serviceProgram)
+{
+    const QString program = serviceProgram.isEmpty()
+                                ? Utils::platformExecutable(QStringLiteral("vpn-service"), true)
+                                : serviceProgram;
+    m_serviceRunning = Utils::processIsRunning(program);
+    if (Env::themeEditorMode())
+        return;
+    const QString line =
+        QStringLiteral("Internal service is running: %1").arg(Utils::boolString(m_serviceRunning));
+    if (m_serviceRunning)
+        qInfo().noquote().nospace() << objectName() << ": " << line;
+    else
+        qCritical().noquote().nospace() << objectName() << ": " << line;
+}
+
+void Application::initializeWindowState()
+{
+    QWindow *window = m_qmlBridge->mainWindow();
+    if (!window || !m_startChecksPassed)
+        return;
+    switch (m_settings->startMinimized()) {
+    case StartMinimized::ToTaskBar:
+        window->showMinimized();
+        break;
+    case StartMinimized::InSystemTray:
+        window->hide();
+        break;
+    default:
+        window->show();
+        break;
+    }
 }
 
 Servers Application::recommendedServers(const QStringList &pingResults, const Servers &allServers,
@@ -173,18 +324,105 @@ Servers Application::recommendedServers(const QStringList &pingResults, const Se
     return result;
 }
 
+bool Application::wireGuardIsSupported() const
+{
+    return SupportedProtocols::instance()->wireGuardIsSupported();
+}
+
+bool Application::updateEnabled() const
+{
+    return m_update && m_update->enabled();
+}
+
+void Application::checkForNewUpdate()
+{
+    if (m_update && m_settings->autoUpdateEnabled())
+        m_update->check();
+}
+
+void Application::startUpdateProcess()
+{
+    if (!updateEnabled()) {
+        qWarning().noquote().nospace() << objectName() << ": Updates are disabled";
+        return;
+    }
+    Env::resetScaleFactor();
+    m_update->updateApp();
+    QCoreApplication::quit();
+}
+
+void Application::scheduleMinimizedMessage()
+{
+    QTimer::singleShot(0, this, &Application::onShowMinimizedMessage);
+}
+
 void Application::setFavorite(const QString &serverId, bool set)
 {
     m_classicViewModels.setFavorite(serverId, set);
     m_vpnCore->updateFavorite(serverId, set);
 }
 
+void Application::loginPassed()
+{
+    if (m_systemTray)
+        m_systemTray->setAllActionVisible(true);
+}
+
+void Application::logout()
+{
+    m_vpnCore->disconnectFromVpnIfNotDisconnected();
+    m_account.clear();
+    m_networkApi->resetTariffPlansItems();
+    WireGuardClient::setData(WireGuardConfig());
+    m_settings->resetAuthData();
+    if (m_systemTray)
+        m_systemTray->setAllActionVisible(false);
+    m_qmlBridge->invokeMethodInQml(QStringLiteral("gotoLoginPage"));
+}
+
+void Application::requestWirequardData()
+{
+    if (!m_settings->vaildCredentials() || Env::themeEditorMode())
+        return;
+    WireGuardClient::setData(WireGuardConfig());
+    m_networkApi->apiRequestWireguardData(m_settings->userName(), m_settings->password());
+}
+
+void Application::onRequestLoginFinished(const QString &errorMessage)
+{
+    if (errorMessage.isEmpty())
+        requestWirequardData();
+}
+
+void Application::onAccountDataReceived(const Account &account)
+{
+    WireGuardClient::setData(account.wireGuardConfig());
+    m_account = account;
+}
+
+void Application::onApiRequestWireGuardAccountFinished(const WireGuardAccount &wireGuardAccount)
+{
+    m_account = Account(wireGuardAccount);
+    // The account's own check: an Account made from an answer without an id still has a
+    // uuid ("0").
+    emit userLogged(wireGuardAccount.isValid());
+}
+
 void Application::onMessageReceived(const QString &message)
 {
     Q_UNUSED(message)
     qInfo().noquote().nospace() << objectName() << ": Message to show app on top";
-    m_qmlBridge->invokeMethodInQml(QStringLiteral("raiseMainWindow"));
+    onTriggeredClicked();
     emit showOnTopRequested();
+}
+
+void Application::showNotificationAboutNewVersion(const QString &newVersion)
+{
+    if (newVersion.isEmpty())
+        return;
+    m_qmlBridge->loadWindow(
+        GeneralSettings::qmlPath(QStringLiteral("shared/NewVersionNotificationWindow.qml")),
+        QStringLiteral("setVersion"), newVersion, false);
 }
 
 void Application::onLanguageChanged(const QString &language)
@@ -220,12 +458,16 @@ void Application::onInitialConnectionStatusChanged()
     m_initialStatusHandled = true;
     m_vpnCore->startupInitialization();
     m_networkApi->doRequests();
+    if (Env::classicView())
+        checkForNewUpdate();
+    if (m_serviceError && !Env::themeEditorMode())
+        m_qmlBridge->invokeMethodInQml(QStringLiteral("setCriticalServiceError"));
 }
 
 void Application::onConnectionStateChanged(ConnectionState::Id connectionStateId)
 {
     QString place;
-    if (connectionStateId == ConnectionState::Connected) {
+    if (connectionStateId == ConnectionState::Connected && connectionStateId != m_previousState) {
         const Server server = m_vpnCore->vpnServer();
         if (server.isValid()) {
             place = server.countryAndCity();
@@ -245,6 +487,8 @@ void Application::onRequestServerListFinished(const Servers &servers)
                            &NetworkApi::requestServerList);
         return;
     }
+    qInfo().noquote().nospace() << objectName() << ": "
+                                << QStringLiteral("Server list: %1 servers").arg(servers.size());
     m_classicViewModels.allServerModel()->createServerList(servers);
     m_classicViewModels.recentServersModel()->createRecentServerList(servers);
     m_multiPing->sendRequest(Server::serverList(servers));
@@ -252,10 +496,12 @@ void Application::onRequestServerListFinished(const Servers &servers)
 
 void Application::onLastPingRequestFinished(const QStringList &data)
 {
-    ServerListModel *recommended = m_classicViewModels.recomendedServersModel();
-    recommended->setServerList(
+    const Servers servers =
         recommendedServers(data, m_classicViewModels.allServerModel()->sourceServerList(),
-                           ServerListModel::maxAllowedItems(ServerListModel::Recommended)));
+                           ServerListModel::maxAllowedItems(ServerListModel::Recommended));
+    qInfo().noquote().nospace() << objectName() << ": "
+                                << QStringLiteral("Recommended servers: %1").arg(servers.size());
+    m_classicViewModels.recomendedServersModel()->setServerList(servers);
 }
 
 void Application::onConnectDisconnectActionClicked()
@@ -266,6 +512,15 @@ void Application::onConnectDisconnectActionClicked()
 void Application::onSettingsActionClicked()
 {
     m_qmlBridge->invokeMethodInQml(QStringLiteral("raiseSettingsWindow"));
+}
+
+void Application::onShowMinimizedMessage()
+{
+    if (!m_systemTray || !m_settings->showNotifications() || SysInfo::desktopSessionUbuntu())
+        return;
+    const QString name = SysInfo::appName();
+    m_systemTray->showMessage(name,
+                              name + QLatin1Char(' ') + tr("will be keep running in background"));
 }
 
 void Application::onTriggeredClicked()
@@ -283,11 +538,26 @@ void Application::onExitActionClicked()
     if (m_quitting)
         return;
     m_quitting = true;
+    if (m_update)
+        m_update->setDisabled();
     if (m_systemTray)
-        m_systemTray->setQuitMode();
-    m_qmlBridge->invokeMethodInQml(QStringLiteral("saveUnsavedData"));
-    disconnectBeforeQuit();
+        m_systemTray->setEnabled(false);
     QCoreApplication::quit();
+}
+
+void Application::atQuit()
+{
+    if (m_update) {
+        m_update->disconnect();
+        delete m_update;
+        m_update = nullptr;
+    }
+    m_networkApi->disableNewRequests();
+    disconnectBeforeQuit();
+    if (m_qmlBridge->mainWindow())
+        m_qmlBridge->invokeMethodInQml(QStringLiteral("saveUnsavedData"));
+    m_serviceController->sendInitCommand();
+    qInfo().noquote().nospace() << objectName() << ": Stopped";
 }
 
 void Application::disconnectBeforeQuit()
@@ -295,6 +565,9 @@ void Application::disconnectBeforeQuit()
     if (!m_vpnCore || m_vpnCore->vpnDisconnected() ||
         m_vpnCore->connectionState() == ConnectionState::Unknown)
         return;
+    qInfo().noquote().nospace() << objectName() << ": Waiting for a disconnection..";
+    if (QWindow *window = m_qmlBridge->mainWindow())
+        window->hide();
     QEventLoop loop;
     QTimer::singleShot(quitWaitMs, &loop, &QEventLoop::quit);
     connect(m_vpnCore, &VpnCore::connectionStateChanged, &loop, [&loop](ConnectionState::Id state) {
@@ -303,5 +576,5 @@ void Application::disconnectBeforeQuit()
     });
     m_vpnCore->disconnectFromVpnIfNotDisconnected();
     if (!m_vpnCore->vpnDisconnected())
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

@@ -6,12 +6,15 @@
 #include "servers/Location.h"
 #include "servers/LocationPool.h"
 #include "settings/StartMinimized.h"
+#include "theme/DashCircle.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QWindow>
 #include <QtDebug>
 #include <QtQml>
+
+#include <memory>
 
 QmlBridge::QmlBridge(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent), m_engine(engine)
@@ -36,6 +39,8 @@ const QStringList &QmlBridge::lookControlNames()
 
 void QmlBridge::registerQmlComponentsAndTypes(bool classic)
 {
+    if (classic)
+        qmlRegisterType<DashCircle>("DashCircle", 1, 0, "DashCircle");
     qmlRegisterType<Location>("Location", 1, 0, "Location");
     qmlRegisterType<LocationPool>("LocationPool", 1, 0, "LocationPool");
     qmlRegisterType<SpeedInfo>("SpeedInfo", 1, 0, "SpeedInfo");
@@ -103,4 +108,32 @@ bool QmlBridge::invokeMethodInQml(const QString &method, QObject *object,
             << objectName() << ": " << QStringLiteral("Cannot invoke method '%1'").arg(method);
     }
     return invoked;
+}
+
+void QmlBridge::loadWindow(const QString &url, const QString &method, const QString &argument,
+                           bool exitOnFailure)
+{
+    const QUrl windowUrl(url);
+    // Queued: a window that fails while the program is still being built ends the event
+    // loop once it runs; the call reaches the window after its creation is complete.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(
+        m_engine, &QQmlApplicationEngine::objectCreated, this,
+        [this, windowUrl, method, argument, exitOnFailure, connection](QObject *object,
+                                                                       const QUrl &objectUrl) {
+            if (objectUrl != windowUrl)
+                return;
+            disconnect(*connection);
+            if (!object) {
+                qCritical().noquote().nospace()
+                    << objectName() << ": "
+                    << QStringLiteral("Cannot create window '%1'").arg(windowUrl.toString());
+                if (exitOnFailure)
+                    QCoreApplication::exit(-1);
+                return;
+            }
+            invokeMethodInQml(method, object, argument);
+        },
+        Qt::QueuedConnection);
+    m_engine->load(windowUrl);
 }

@@ -42,8 +42,7 @@ public:
 
     // Registers the record types, the enumerations and the look-specific "A" controls
     // ("qrc:/qml/classic/controls/NAME.qml" or "qrc:/qml/modern/n.controls/NAME.qml" as
-    // NAME in the module NAME 1.0). The theme's painted items are registered by the
-    // application object.
+    // NAME in the module NAME 1.0), and in the classic look the painted DashCircle item.
     static void registerQmlComponentsAndTypes(bool classic);
     // The names of the look-specific controls.
     static const QStringList &lookControlNames();
@@ -57,6 +56,12 @@ public:
     // null, with one argument when `argument` is valid. Failures are logged.
     bool invokeMethodInQml(const QString &method, QObject *object = nullptr,
                            const QVariant &argument = QVariant()) const;
+
+    // Loads the QML window at `url` as a new root object and, once the event loop runs,
+    // calls `method` with `argument` on it. A window that cannot be created is logged and,
+    // with `exitOnFailure`, ends the event loop with exit code -1.
+    void loadWindow(const QString &url, const QString &method, const QString &argument,
+                    bool exitOnFailure);
 
 private:
     QQmlApplicationEngine *m_engine;

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Idle resident memory of the whole program: the real build/app program with its main window
+# shown, a server list of 1,000 servers loaded from the development backend, then 30 s idle.
+# Goal: at most 125 MB. Prints the resident memory (VmRSS) at the end of the idle time and
+# its highest value during it.
+#
+# Runs as root in a private network namespace with only the loopback interface, so that
+# nothing leaves the machine and the backend can take the program's configured port: the
+# backend (a copy of the build's development CA), vpn-service on a free port, and the
+# program on a virtual display (Xvfb) with trayer as its tray. The 1,000 servers have
+# loopback addresses (127.1.x.y), so the latency measurement gets answers.
+#
+# Usage: bench/memory.sh [build-dir] [idle-seconds]
+# Needs the targets: varnelvpn varnel_app_folder killswitch dns vpn-service openvpn-launcher
+# stunnel-launcher (the whole application folder)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+idle=${2:-30}
+goal_kb=$((125 * 1024))
+
+if [[ "${VARNEL_MEMORY_NAMESPACE:-}" != 1 ]]; then
+    if [[ $(id -u) != 0 ]]; then
+        echo "memory: needs root (private network namespace)" >&2
+        exit 2
+    fi
+    exec unshare --net env VARNEL_MEMORY_NAMESPACE=1 bash "${BASH_SOURCE[0]}" "$build" "$idle"
+fi
+ip link set lo up
+
+program=$build/app/varnelvpn
+for file in "$program" "$build/app/vpn-service" "$build/app/killswitch" "$build/app/dns" \
+    "$build/app/wireguard/bin/wireguard-service" "$build/app/openvpn/bin/openvpn" \
+    "$build/app/stunnel/bin/stunnel" "$build/dev-backend/dev-ca.pem"; do
+    [[ -e "$file" ]] || { echo "memory: $file is missing (build it first)" >&2; exit 2; }
+done
+
+work=$(mktemp -d /tmp/varnel-memory.XXXXXX)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The feed: 1,000 visible servers in 50 countries.
+python3 - "$work/feed.xml" <<'PY'
+import sys
+countries = ["DE", "NL", "US", "JP", "FR", "GB", "SE", "NO", "FI", "DK", "PL", "CZ", "AT",
+             "CH", "IT", "ES", "PT", "IE", "BE", "LU", "CA", "MX", "BR", "AR", "CL", "AU",
+             "NZ", "SG", "HK", "TW", "KR", "IN", "TH", "MY", "ID", "PH", "VN", "TR", "IL",
+             "AE", "ZA", "EG", "RO", "BG", "HU", "SK", "SI", "HR", "GR", "UA"]
+lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<serverinfo>"]
+for i in range(1000):
+    country = countries[i % len(countries)]
+    lines.append('  <server visible="1" status="1" cpu="%.2f" capacity="100" ip="127.1.%d.%d" '
+                 'name="%s%d.bench.varnel.example" city="City %d" country="%s"/>'
+                 % (1 + (i * 7) % 90, i // 250, i % 250 + 1, country.lower(), i, i % 97, country))
+lines.append("</serverinfo>")
+open(sys.argv[1], "w").write("\n".join(lines) + "\n")
+PY
+
+mkdir -p "$work/backend" "$work/home/.config" "$work/data"
+mkdir -m 700 "$work/runtime"
+cp "$build"/dev-backend/dev-ca.* "$build"/dev-backend/server.* "$work/backend/"
+python3 "$root/tools/backend/devbackend.py" --dir "$work/backend" --port 18443 \
+    --feed "$work/feed.xml" >"$work/backend.out" 2>&1 &
+pids+=($!)
+
+service_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+printf '# benchmark configuration: everything comes from the command line\n' >"$work/service.conf"
+"$build/app/vpn-service" --config "$work/service.conf" --app-dir "$build/app" \
+    --data-dir "$work/data" --port "$service_port" >"$work/service.out" 2>&1 &
+pids+=($!)
+
+for _ in $(seq 100); do
+    grep -q "listening on" "$work/backend.out" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q "listening on 127.0.0.1:18443" "$work/backend.out" ||
+    { echo "memory: the backend did not start" >&2; cat "$work/backend.out" >&2; exit 1; }
+
+# The program itself, measured from inside the virtual display's session.
+cat >"$work/measure.sh" <<'INNER'
+#!/usr/bin/env bash
+set -euo pipefail
+program=$1 idle=$2 log=$3
+"$program" >"$log.stdout" 2>&1 &
+pid=$!
+rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
+logfile() { find "$HOME/.local/share" -name '*-app.log' 2>/dev/null | head -1 || true; }
+# Started: the server list has arrived; the latency measurement of it follows.
+for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
+    f=$(logfile)
+    if [[ -n "$f" ]] && grep -q "Application: Server list: " "$f"; then break; fi
+    sleep 0.1
+done
+sleep 5
+max=0
+for _ in $(seq "$idle"); do
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
+    value=$(rss)
+    ((value > max)) && max=$value
+    sleep 1
+done
+last=$(rss)
+echo "$last $max" >"$log"
+kill -TERM "$pid"
+wait "$pid" || true
+INNER
+
+status=0
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime \
+    VARNEL_SERVICE_PORT=$service_port QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    "$root/scripts/with-tray.sh" bash "$work/measure.sh" "$program" "$idle" "$work/result" ||
+    status=$?
+applog=$(find "$work/home/.local/share" -name '*-app.log' 2>/dev/null | head -1 || true)
+if ((status != 0)) || [[ ! -s "$work/result" ]]; then
+    echo "memory: the measurement failed ($status)" >&2
+    cat "$work/result.stdout" >&2 2>/dev/null || true
+    [[ -n "$applog" ]] && tail -20 "$applog" >&2
+    exit 1
+fi
+
+read -r last max <"$work/result"
+servers=$(grep -c "bench.varnel.example" "$work/feed.xml")
+echo "memory: $servers servers in the feed; program log: $(grep -c . "$applog") lines"
+grep -E "critical" "$applog" | head -5 || true
+grep -E "Application: (Server list|Recommended servers)" "$applog" || true
+if grep -q "No main QML file" "$applog"; then
+    echo "memory: NOTE: this build has no main QML file, the figure is without the window"
+fi
+awk -v idle="$idle" -v last="$last" -v max="$max" -v goal=$((goal_kb / 1024)) 'BEGIN {
+    printf "memory: idle resident memory after %d s: %.1f MB (highest %.1f MB), goal %d MB\n",
+        idle, last / 1024, max / 1024, goal }'
+((last <= goal_kb))

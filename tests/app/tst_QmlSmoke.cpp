@@ -1,0 +1,101 @@
+// The modern look's main window loaded with the whole context of the real application
+// object, with the server lists filled from the development backend: any QML warning
+// (unknown name, failed binding, missing import or file) fails the test, and so does a
+// missing function that the program calls in QML.
+#include "app/Application.h"
+
+#include "DevBackend.h"
+#include "LogCapture.h"
+#include "app/QmlBridge.h"
+#include "app/base/Logger.h"
+#include "models/ServerListModel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+const char mainQml[] = "qrc:/qml/modern/main.qml";
+
+// The QML functions the program calls on the main window without an argument.
+// triggerVpnState is left out: it would start a connection.
+const QStringList programCalls{"raiseMainWindow", "raiseSettingsWindow", "setCriticalServiceError",
+                               "gotoLoginPage", "saveUnsavedData"};
+} // namespace
+
+class TestQmlSmoke : public QObject
+{
+    Q_OBJECT
+
+private:
+    DevBackend m_backend;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Logger::instance());
+        QFile feed(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"));
+        QVERIFY(feed.open(QIODevice::ReadOnly));
+        QString reason;
+        QVERIFY2(m_backend.start(feed.readAll(), &reason), qPrintable(reason));
+    }
+
+    void modernMainWindow()
+    {
+        QVERIFY2(QFile::exists(QStringLiteral(":/qml/modern/main.qml")),
+                 "The modern look's main window qrc:/qml/modern/main.qml is missing from the "
+                 "resources (src/qml/modern/main.qml)");
+
+        LogCapture log;
+        QList<QQmlError> warnings;
+        // Without the privileged service: no connection attempts, the service error path.
+        Application application(qApp, nullptr, QStringLiteral("/nonexistent/vpn-service"));
+        QQmlApplicationEngine *engine = application.engine();
+        connect(engine, &QQmlEngine::warnings, this,
+                [&warnings](const QList<QQmlError> &list) { warnings += list; });
+
+        engine->load(QUrl(QString::fromLatin1(mainQml)));
+        QObject *root = nullptr;
+        for (QObject *object : engine->rootObjects()) {
+            if (qmlContext(object)->baseUrl() == QUrl(QString::fromLatin1(mainQml)))
+                root = object;
+        }
+        QVERIFY2(root, "main.qml did not create its window");
+        auto *window = qobject_cast<QWindow *>(root);
+        QVERIFY2(window, "main.qml's root object is not a window");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        // The server list arrives from the backend and fills the models the pages show.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            application.classicViewModels().allServerModel()->sourceServerList().size() > 0, 20000);
+        // The splash page hides after a second; the pages settle.
+        QTest::qWait(2000);
+
+        for (const QString &name : programCalls) {
+            const QByteArray signature = name.toLatin1() + "()";
+            QVERIFY2(root->metaObject()->indexOfMethod(signature.constData()) >= 0,
+                     qPrintable(QStringLiteral("main.qml has no function %1()").arg(name)));
+            QVERIFY(application.qmlBridge()->invokeMethodInQml(name, root));
+            QTest::qWait(300);
+        }
+        QTest::qWait(1000);
+
+        QStringList texts;
+        for (const QQmlError &error : warnings)
+            texts.append(error.toString());
+        for (const QString &line : log.warnings() + log.criticals()) {
+            if (line.contains(QLatin1String("qrc:/qml/")) && !texts.contains(line))
+                texts.append(line);
+        }
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase() { m_backend.stop(); }
+};
+
+QTEST_MAIN(TestQmlSmoke)
+#include "tst_QmlSmoke.moc"
