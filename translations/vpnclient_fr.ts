@@ -1,240 +1,546 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>L'installation n'est pas valide !</translation>
-    </message>
-    <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Aucune interface réseau utilisable n'a été trouvée !</translation>
-    </message>
-    <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Impossible d'enregistrer les paramètres ! Vérifiez le fichier de configuration !</translation>
-    </message>
-    <message>
-        <source>will be keep running in background</source>
-        <translation>continuera de fonctionner en arrière-plan</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionState</name>
-    <message>
-        <source>Disconnected</source>
-        <translation>Déconnecté</translation>
-    </message>
-    <message>
-        <source>Preparing</source>
-        <translation>Préparation</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Connexion...</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connecté</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Déconnexion...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Reconnexion...</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Erreur !</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-</context>
-<context>
-    <name>DnsController</name>
-    <message>
-        <source>DNS error: %1</source>
-        <translation>Erreur DNS : %1</translation>
-    </message>
-</context>
-<context>
-    <name>GeneralSettings</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-</context>
-<context>
-    <name>Installation</name>
-    <message>
-        <source>Couldn&apos;t detect any system tray on this system.</source>
-        <translation>Aucune zone de notification n&apos;a été détectée sur ce système.</translation>
-    </message>
-    <message>
-        <source>Your installation is corrupted.</source>
-        <translation>Votre installation est endommagée.</translation>
-    </message>
-</context>
-<context>
-    <name>KillSwitchController</name>
-    <message>
-        <source>Kill switch error: %1</source>
-        <translation>Erreur du coupe-circuit : %1</translation>
-    </message>
-</context>
-<context>
-    <name>Location</name>
-    <message>
-        <source>Not set</source>
-        <translation>Non défini</translation>
-    </message>
-</context>
-<context>
-    <name>OpenVpnClient</name>
-    <message>
-        <source>OpenVPN server is empty!</source>
-        <translation>Le serveur OpenVPN n&apos;est pas indiqué !</translation>
-    </message>
-    <message>
-        <source>Error: Wrong Username/Password</source>
-        <translation>Erreur : nom d&apos;utilisateur ou mot de passe incorrect</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Some packages are missing, please install.</source>
-        <translation>Certains paquets sont manquants, veuillez les installer.</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>KiB</source>
-        <translation>Kio</translation>
-    </message>
-    <message>
-        <source>MiB</source>
-        <translation>Mio</translation>
-    </message>
-    <message>
-        <source>GiB</source>
-        <translation>Gio</translation>
-    </message>
-    <message>
-        <source>TiB</source>
-        <translation>Tio</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListModel</name>
-    <message>
-        <source>Favorite Servers</source>
-        <translation>Serveurs favoris</translation>
-    </message>
-    <message>
-        <source>Recent Servers</source>
-        <translation>Serveurs récents</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Not selected</source>
-        <translation>Non sélectionné</translation>
-    </message>
-</context>
-<context>
-    <name>SystemTray</name>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Se déconnecter</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Déconnecté</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connecté</translation>
-    </message>
-</context>
-<context>
-    <name>VpnClient</name>
-    <message>
-        <source>Can&apos;t start communication server!</source>
-        <translation>Impossible de démarrer le serveur de communication !</translation>
-    </message>
-</context>
-<context>
-    <name>VpnConnectionInfo</name>
-    <message>
-        <source>Username or password is empty!</source>
-        <translation>Le nom d&apos;utilisateur ou le mot de passe est vide !</translation>
-    </message>
-    <message>
-        <source>VPN server IP is empty!</source>
-        <translation>L&apos;adresse IP du serveur VPN est vide !</translation>
-    </message>
-    <message>
-        <source>Best in</source>
-        <translation>Meilleur en</translation>
-    </message>
-</context>
-<context>
-    <name>VpnCore</name>
-    <message>
-        <source>Updating...</source>
-        <translation>Mise à jour...</translation>
-    </message>
-    <message>
-        <source>There are no ports for this connection</source>
-        <translation>Aucun port disponible pour cette connexion</translation>
-    </message>
-    <message>
-        <source>Auto reconnection</source>
-        <translation>Reconnexion automatique</translation>
-    </message>
-    <message>
-        <source>Your current IP</source>
-        <translation>Votre IP actuelle</translation>
-    </message>
-</context>
-<context>
-    <name>WireGuardClient</name>
-    <message>
-        <source>Server name is empty!</source>
-        <translation>Le nom du serveur est vide !</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Classic view.</source>
-        <translation>Vue classique.</translation>
-    </message>
-    <message>
-        <source>Initial setup.</source>
-        <translation>Configuration initiale.</translation>
-    </message>
-</context>
+    <context>
+        <name>AdvancedSettingsColumn</name>
+        <message>
+            <source>Protocol</source>
+            <translation>Protocole</translation>
+        </message>
+        <message>
+            <source>Fast, modern, secure VPN channel</source>
+            <translation>Canal VPN rapide, moderne et sécurisé</translation>
+        </message>
+        <message>
+            <source>UDP - OpenVPN</source>
+            <translation>UDP - OpenVPN</translation>
+        </message>
+        <message>
+            <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+            <translation>Offre généralement le meilleur compromis entre vitesse et sécurité, mais peut ne pas fonctionner sur tous les réseaux</translation>
+        </message>
+        <message>
+            <source>TCP - OpenVPN</source>
+            <translation>TCP - OpenVPN</translation>
+        </message>
+        <message>
+            <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+            <translation>Fonctionne plus probablement sur tous les types de réseaux, mais peut être plus lent que UDP</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>DNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>Obtain DNS server address automatically</source>
+            <translation>Obtenir automatiquement l'adresse du serveur DNS</translation>
+        </message>
+        <message>
+            <source>Use the following DNS server addresses</source>
+            <translation>Utiliser les adresses de serveur DNS suivantes</translation>
+        </message>
+        <message>
+            <source>Preffered DNS server</source>
+            <translation>Serveur DNS préféré</translation>
+        </message>
+        <message>
+            <source>Alternate DNS server</source>
+            <translation>Serveur DNS auxiliaire</translation>
+        </message>
+        <message>
+            <source>Threat protection</source>
+            <translation>Protection contre les menaces</translation>
+        </message>
+    </context>
+    <context>
+        <name>Application</name>
+        <message>
+            <source>Installation is not valid!</source>
+            <translation>L'installation n'est pas valide !</translation>
+        </message>
+        <message>
+            <source>Cannot find usable network interfaces!</source>
+            <translation>Aucune interface réseau utilisable n'a été trouvée !</translation>
+        </message>
+        <message>
+            <source>Settings are not writeable! Check config file!</source>
+            <translation>Impossible d'enregistrer les paramètres ! Vérifiez le fichier de configuration !</translation>
+        </message>
+        <message>
+            <source>will be keep running in background</source>
+            <translation>continuera de fonctionner en arrière-plan</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionState</name>
+        <message>
+            <source>Disconnected</source>
+            <translation>Déconnecté</translation>
+        </message>
+        <message>
+            <source>Preparing</source>
+            <translation>Préparation</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Connexion...</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Connecté</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Déconnexion...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Reconnexion...</translation>
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>Erreur !</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Inconnu</translation>
+        </message>
+    </context>
+    <context>
+        <name>CriticalMessageWindow</name>
+        <message>
+            <source>Critical error, exiting (Click 'Show logs' for details).</source>
+            <translation>Erreur critique, fermeture du programme (cliquez sur « Afficher les journaux » pour en savoir plus).</translation>
+        </message>
+        <message>
+            <source>Show logs</source>
+            <translation>Afficher les journaux</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>DnsController</name>
+        <message>
+            <source>DNS error: %1</source>
+            <translation>Erreur DNS : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettings</name>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettingsColumn</name>
+        <message>
+            <source>Authentication</source>
+            <translation>Authentification</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message>
+            <source>Account ID</source>
+            <translation>Identifiant du compte</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Mis à jour</translation>
+        </message>
+        <message>
+            <source>Startup</source>
+            <translation>Démarrage</translation>
+        </message>
+        <message>
+            <source>Launch %1 on %2 startup</source>
+            <translation>Lancer %1 au démarrage de %2</translation>
+        </message>
+        <message>
+            <source>Connect to the last used location when %1 is launched</source>
+            <translation>Se connecter au dernier emplacement utilisé au lancement de %1</translation>
+        </message>
+        <message>
+            <source>Re-establish VPN connection if disconnected or dropped</source>
+            <translation>Rétablir la connexion VPN en cas de déconnexion ou de coupure</translation>
+        </message>
+        <message>
+            <source>Start minimized</source>
+            <translation>Démarrer réduit</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>In the system tray</source>
+            <translation>Dans la zone de notification</translation>
+        </message>
+        <message>
+            <source>In the taskbar</source>
+            <translation>Dans la barre des tâches</translation>
+        </message>
+        <message>
+            <source>Kill switch</source>
+            <translation>Coupe-circuit</translation>
+        </message>
+        <message>
+            <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+            <translation>Activer le verrouillage réseau (coupe-circuit Internet). Disponible uniquement pour OpenVPN</translation>
+        </message>
+        <message>
+            <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+            <translation>Le verrouillage réseau fait passer votre trafic Internet par le tunnel sécurisé de %1 et bloque tout le trafic si %1 se déconnecte de manière inattendue</translation>
+        </message>
+        <message>
+            <source>Allow access to local network devices such as shares printers</source>
+            <translation>Autoriser l'accès aux appareils du réseau local, comme les partages et les imprimantes</translation>
+        </message>
+        <message>
+            <source>Miscellaneous</source>
+            <translation>Divers</translation>
+        </message>
+        <message>
+            <source>Automatically update application</source>
+            <translation>Mettre à jour l'application automatiquement</translation>
+        </message>
+        <message>
+            <source>Show notifications</source>
+            <translation>Afficher les notifications</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Scale (restart required)</source>
+            <translation>Échelle (redémarrage nécessaire)</translation>
+        </message>
+        <message>
+            <source>ScrollBar policy</source>
+            <translation>Barre de défilement</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivée</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Activée</translation>
+        </message>
+        <message>
+            <source>Show logs collected by application</source>
+            <translation>Afficher les journaux collectés par l'application</translation>
+        </message>
+        <message>
+            <source>Show logs folder</source>
+            <translation>Ouvrir le dossier des journaux</translation>
+        </message>
+    </context>
+    <context>
+        <name>Installation</name>
+        <message>
+            <source>Couldn't detect any system tray on this system.</source>
+            <translation>Aucune zone de notification n'a été détectée sur ce système.</translation>
+        </message>
+        <message>
+            <source>Your installation is corrupted.</source>
+            <translation>Votre installation est endommagée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KillSwitchController</name>
+        <message>
+            <source>Kill switch error: %1</source>
+            <translation>Erreur du coupe-circuit : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>KillSwitchDialog</name>
+        <message>
+            <source>Killswitch event</source>
+            <translation>Coupe-circuit déclenché</translation>
+        </message>
+        <message>
+            <source>Connection to Internet is blocked</source>
+            <translation>La connexion à Internet est bloquée</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>Location</name>
+        <message>
+            <source>Not set</source>
+            <translation>Non défini</translation>
+        </message>
+    </context>
+    <context>
+        <name>NBusyIndicator</name>
+        <message>
+            <source>Please wait</source>
+            <translation>Veuillez patienter</translation>
+        </message>
+    </context>
+    <context>
+        <name>NDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>NListItem</name>
+        <message>
+            <source>Remove from favourites</source>
+            <translation>Retirer des favoris</translation>
+        </message>
+        <message>
+            <source>Add to favourites</source>
+            <translation>Ajouter aux favoris</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Réduire</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Développer</translation>
+        </message>
+    </context>
+    <context>
+        <name>NNavigationPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>NTextMenu</name>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewVersionNotificationWindow</name>
+        <message>
+            <source>New version found.
+Do you want to update to version %1?</source>
+            <translation>Nouvelle version disponible.
+Voulez-vous passer à la version %1 ?</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
+        </message>
+    </context>
+    <context>
+        <name>OpenVpnClient</name>
+        <message>
+            <source>OpenVPN server is empty!</source>
+            <translation>Le serveur OpenVPN n'est pas indiqué !</translation>
+        </message>
+        <message>
+            <source>Error: Wrong Username/Password</source>
+            <translation>Erreur : nom d'utilisateur ou mot de passe incorrect</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Some packages are missing, please install.</source>
+            <translation>Certains paquets sont manquants, veuillez les installer.</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>o</translation>
+        </message>
+        <message>
+            <source>KiB</source>
+            <translation>Kio</translation>
+        </message>
+        <message>
+            <source>MiB</source>
+            <translation>Mio</translation>
+        </message>
+        <message>
+            <source>GiB</source>
+            <translation>Gio</translation>
+        </message>
+        <message>
+            <source>TiB</source>
+            <translation>Tio</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListModel</name>
+        <message>
+            <source>Favorite Servers</source>
+            <translation>Serveurs favoris</translation>
+        </message>
+        <message>
+            <source>Recent Servers</source>
+            <translation>Serveurs récents</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>Not selected</source>
+            <translation>Non sélectionné</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsItem</name>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemTray</name>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Se connecter</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>Déconnecté</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Connecté</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnClient</name>
+        <message>
+            <source>Can't start communication server!</source>
+            <translation>Impossible de démarrer le serveur de communication !</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectionHandler</name>
+        <message>
+            <source>VPN connection already exists</source>
+            <translation>Une connexion VPN existe déjà</translation>
+        </message>
+        <message>
+            <source>Disconnection in progress...</source>
+            <translation>Déconnexion en cours...</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectionInfo</name>
+        <message>
+            <source>Username or password is empty!</source>
+            <translation>Le nom d'utilisateur ou le mot de passe est vide !</translation>
+        </message>
+        <message>
+            <source>VPN server IP is empty!</source>
+            <translation>L'adresse IP du serveur VPN est vide !</translation>
+        </message>
+        <message>
+            <source>Best in</source>
+            <translation>Meilleur en</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnCore</name>
+        <message>
+            <source>Updating...</source>
+            <translation>Mise à jour...</translation>
+        </message>
+        <message>
+            <source>There are no ports for this connection</source>
+            <translation>Aucun port disponible pour cette connexion</translation>
+        </message>
+        <message>
+            <source>Auto reconnection</source>
+            <translation>Reconnexion automatique</translation>
+        </message>
+        <message>
+            <source>Your current IP</source>
+            <translation>Votre IP actuelle</translation>
+        </message>
+    </context>
+    <context>
+        <name>WireGuardClient</name>
+        <message>
+            <source>Server name is empty!</source>
+            <translation>Le nom du serveur est vide !</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Classic view.</source>
+            <translation>Vue classique.</translation>
+        </message>
+        <message>
+            <source>Initial setup.</source>
+            <translation>Configuration initiale.</translation>
+        </message>
+    </context>
 </TS>

@@ -1,240 +1,546 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ms">
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>Pemasangan tidak sah!</translation>
-    </message>
-    <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Tidak dapat mencari antara muka rangkaian yang boleh digunakan!</translation>
-    </message>
-    <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Tetapan tidak boleh ditulis! Semak fail konfigurasi!</translation>
-    </message>
-    <message>
-        <source>will be keep running in background</source>
-        <translation>akan terus berjalan di latar belakang</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionState</name>
-    <message>
-        <source>Disconnected</source>
-        <translation>Terputus</translation>
-    </message>
-    <message>
-        <source>Preparing</source>
-        <translation>Sedang bersedia</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Menyambung...</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Disambungkan</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Memutuskan sambungan...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Menyambung semula...</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Ralat!</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Tidak diketahui</translation>
-    </message>
-</context>
-<context>
-    <name>DnsController</name>
-    <message>
-        <source>DNS error: %1</source>
-        <translation>Ralat DNS: %1</translation>
-    </message>
-</context>
-<context>
-    <name>GeneralSettings</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-</context>
-<context>
-    <name>Installation</name>
-    <message>
-        <source>Couldn&apos;t detect any system tray on this system.</source>
-        <translation>Tiada dulang sistem dikesan pada sistem ini.</translation>
-    </message>
-    <message>
-        <source>Your installation is corrupted.</source>
-        <translation>Pemasangan anda rosak.</translation>
-    </message>
-</context>
-<context>
-    <name>KillSwitchController</name>
-    <message>
-        <source>Kill switch error: %1</source>
-        <translation>Ralat suis pemutus: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Location</name>
-    <message>
-        <source>Not set</source>
-        <translation>Tidak ditetapkan</translation>
-    </message>
-</context>
-<context>
-    <name>OpenVpnClient</name>
-    <message>
-        <source>OpenVPN server is empty!</source>
-        <translation>Pelayan OpenVPN tidak dinyatakan!</translation>
-    </message>
-    <message>
-        <source>Error: Wrong Username/Password</source>
-        <translation>Ralat: Nama pengguna/kata laluan salah</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Some packages are missing, please install.</source>
-        <translation>Beberapa pakej tiada, sila pasang.</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>KiB</source>
-        <translation>KiB</translation>
-    </message>
-    <message>
-        <source>MiB</source>
-        <translation>MiB</translation>
-    </message>
-    <message>
-        <source>GiB</source>
-        <translation>GiB</translation>
-    </message>
-    <message>
-        <source>TiB</source>
-        <translation>TiB</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListModel</name>
-    <message>
-        <source>Favorite Servers</source>
-        <translation>Pelayan Kegemaran</translation>
-    </message>
-    <message>
-        <source>Recent Servers</source>
-        <translation>Pelayan Terkini</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cari</translation>
-    </message>
-    <message>
-        <source>Not selected</source>
-        <translation>Tidak dipilih</translation>
-    </message>
-</context>
-<context>
-    <name>SystemTray</name>
-    <message>
-        <source>Settings</source>
-        <translation>Tetapan</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Keluar</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Sambung</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Putuskan sambungan</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Terputus</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Disambungkan</translation>
-    </message>
-</context>
-<context>
-    <name>VpnClient</name>
-    <message>
-        <source>Can&apos;t start communication server!</source>
-        <translation>Tidak dapat memulakan pelayan komunikasi!</translation>
-    </message>
-</context>
-<context>
-    <name>VpnConnectionInfo</name>
-    <message>
-        <source>Username or password is empty!</source>
-        <translation>Nama pengguna atau kata laluan kosong!</translation>
-    </message>
-    <message>
-        <source>VPN server IP is empty!</source>
-        <translation>IP pelayan VPN kosong!</translation>
-    </message>
-    <message>
-        <source>Best in</source>
-        <translation>Terbaik di</translation>
-    </message>
-</context>
-<context>
-    <name>VpnCore</name>
-    <message>
-        <source>Updating...</source>
-        <translation>Mengemas kini...</translation>
-    </message>
-    <message>
-        <source>There are no ports for this connection</source>
-        <translation>Tiada port untuk sambungan ini</translation>
-    </message>
-    <message>
-        <source>Auto reconnection</source>
-        <translation>Sambung semula automatik</translation>
-    </message>
-    <message>
-        <source>Your current IP</source>
-        <translation>IP semasa anda</translation>
-    </message>
-</context>
-<context>
-    <name>WireGuardClient</name>
-    <message>
-        <source>Server name is empty!</source>
-        <translation>Nama pelayan kosong!</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Classic view.</source>
-        <translation>Paparan klasik.</translation>
-    </message>
-    <message>
-        <source>Initial setup.</source>
-        <translation>Persediaan awal.</translation>
-    </message>
-</context>
+    <context>
+        <name>AdvancedSettingsColumn</name>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokol</translation>
+        </message>
+        <message>
+            <source>Fast, modern, secure VPN channel</source>
+            <translation>Saluran VPN yang pantas, moden dan selamat</translation>
+        </message>
+        <message>
+            <source>UDP - OpenVPN</source>
+            <translation>UDP - OpenVPN</translation>
+        </message>
+        <message>
+            <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+            <translation>Biasanya menawarkan gabungan terbaik antara kelajuan dan keselamatan, tetapi mungkin tidak berfungsi pada semua rangkaian</translation>
+        </message>
+        <message>
+            <source>TCP - OpenVPN</source>
+            <translation>TCP - OpenVPN</translation>
+        </message>
+        <message>
+            <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+            <translation>Lebih berkemungkinan berfungsi pada semua jenis rangkaian, tetapi mungkin lebih perlahan daripada UDP</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>DNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>Obtain DNS server address automatically</source>
+            <translation>Dapatkan alamat pelayan DNS secara automatik</translation>
+        </message>
+        <message>
+            <source>Use the following DNS server addresses</source>
+            <translation>Gunakan alamat pelayan DNS berikut</translation>
+        </message>
+        <message>
+            <source>Preffered DNS server</source>
+            <translation>Pelayan DNS pilihan</translation>
+        </message>
+        <message>
+            <source>Alternate DNS server</source>
+            <translation>Pelayan DNS alternatif</translation>
+        </message>
+        <message>
+            <source>Threat protection</source>
+            <translation>Perlindungan ancaman</translation>
+        </message>
+    </context>
+    <context>
+        <name>Application</name>
+        <message>
+            <source>Installation is not valid!</source>
+            <translation>Pemasangan tidak sah!</translation>
+        </message>
+        <message>
+            <source>Cannot find usable network interfaces!</source>
+            <translation>Tidak dapat mencari antara muka rangkaian yang boleh digunakan!</translation>
+        </message>
+        <message>
+            <source>Settings are not writeable! Check config file!</source>
+            <translation>Tetapan tidak boleh ditulis! Semak fail konfigurasi!</translation>
+        </message>
+        <message>
+            <source>will be keep running in background</source>
+            <translation>akan terus berjalan di latar belakang</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionState</name>
+        <message>
+            <source>Disconnected</source>
+            <translation>Terputus</translation>
+        </message>
+        <message>
+            <source>Preparing</source>
+            <translation>Sedang bersedia</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Menyambung...</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Disambungkan</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Memutuskan sambungan...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Menyambung semula...</translation>
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>Ralat!</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Tidak diketahui</translation>
+        </message>
+    </context>
+    <context>
+        <name>CriticalMessageWindow</name>
+        <message>
+            <source>Critical error, exiting (Click 'Show logs' for details).</source>
+            <translation>Ralat kritikal, program akan ditutup (klik "Tunjukkan log" untuk butiran).</translation>
+        </message>
+        <message>
+            <source>Show logs</source>
+            <translation>Tunjukkan log</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+    </context>
+    <context>
+        <name>DnsController</name>
+        <message>
+            <source>DNS error: %1</source>
+            <translation>Ralat DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettings</name>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettingsColumn</name>
+        <message>
+            <source>Authentication</source>
+            <translation>Pengesahan</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nama pengguna</translation>
+        </message>
+        <message>
+            <source>Account ID</source>
+            <translation>ID akaun</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Kata laluan</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Kemas kini</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Dikemas kini</translation>
+        </message>
+        <message>
+            <source>Startup</source>
+            <translation>Permulaan</translation>
+        </message>
+        <message>
+            <source>Launch %1 on %2 startup</source>
+            <translation>Lancarkan %1 semasa %2 dimulakan</translation>
+        </message>
+        <message>
+            <source>Connect to the last used location when %1 is launched</source>
+            <translation>Sambung ke lokasi terakhir digunakan apabila %1 dilancarkan</translation>
+        </message>
+        <message>
+            <source>Re-establish VPN connection if disconnected or dropped</source>
+            <translation>Sambung semula VPN jika terputus atau tercicir</translation>
+        </message>
+        <message>
+            <source>Start minimized</source>
+            <translation>Mula dalam keadaan diminimumkan</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Dilumpuhkan</translation>
+        </message>
+        <message>
+            <source>In the system tray</source>
+            <translation>Dalam dulang sistem</translation>
+        </message>
+        <message>
+            <source>In the taskbar</source>
+            <translation>Dalam bar tugas</translation>
+        </message>
+        <message>
+            <source>Kill switch</source>
+            <translation>Suis pemutus</translation>
+        </message>
+        <message>
+            <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+            <translation>Dayakan kunci rangkaian (suis pemutus Internet). Hanya tersedia untuk OpenVPN</translation>
+        </message>
+        <message>
+            <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+            <translation>Kunci rangkaian memastikan trafik Internet anda melalui terowong selamat %1 dan menghentikan semua trafik jika %1 terputus secara tiba-tiba</translation>
+        </message>
+        <message>
+            <source>Allow access to local network devices such as shares printers</source>
+            <translation>Benarkan akses kepada peranti rangkaian setempat seperti folder kongsi dan pencetak</translation>
+        </message>
+        <message>
+            <source>Miscellaneous</source>
+            <translation>Pelbagai</translation>
+        </message>
+        <message>
+            <source>Automatically update application</source>
+            <translation>Kemas kini aplikasi secara automatik</translation>
+        </message>
+        <message>
+            <source>Show notifications</source>
+            <translation>Tunjukkan pemberitahuan</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Bahasa</translation>
+        </message>
+        <message>
+            <source>Scale (restart required)</source>
+            <translation>Skala (perlu dimulakan semula)</translation>
+        </message>
+        <message>
+            <source>ScrollBar policy</source>
+            <translation>Bar tatal</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automatik</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Mati</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Hidup</translation>
+        </message>
+        <message>
+            <source>Show logs collected by application</source>
+            <translation>Tunjukkan log yang dikumpul oleh aplikasi</translation>
+        </message>
+        <message>
+            <source>Show logs folder</source>
+            <translation>Buka folder log</translation>
+        </message>
+    </context>
+    <context>
+        <name>Installation</name>
+        <message>
+            <source>Couldn't detect any system tray on this system.</source>
+            <translation>Tiada dulang sistem dikesan pada sistem ini.</translation>
+        </message>
+        <message>
+            <source>Your installation is corrupted.</source>
+            <translation>Pemasangan anda rosak.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KillSwitchController</name>
+        <message>
+            <source>Kill switch error: %1</source>
+            <translation>Ralat suis pemutus: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>KillSwitchDialog</name>
+        <message>
+            <source>Killswitch event</source>
+            <translation>Suis pemutus diaktifkan</translation>
+        </message>
+        <message>
+            <source>Connection to Internet is blocked</source>
+            <translation>Sambungan ke Internet disekat</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>Location</name>
+        <message>
+            <source>Not set</source>
+            <translation>Tidak ditetapkan</translation>
+        </message>
+    </context>
+    <context>
+        <name>NBusyIndicator</name>
+        <message>
+            <source>Please wait</source>
+            <translation>Sila tunggu</translation>
+        </message>
+    </context>
+    <context>
+        <name>NDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+    </context>
+    <context>
+        <name>NListItem</name>
+        <message>
+            <source>Remove from favourites</source>
+            <translation>Buang daripada kegemaran</translation>
+        </message>
+        <message>
+            <source>Add to favourites</source>
+            <translation>Tambah ke kegemaran</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Kuncupkan</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Kembangkan</translation>
+        </message>
+    </context>
+    <context>
+        <name>NNavigationPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Kembali</translation>
+        </message>
+    </context>
+    <context>
+        <name>NTextMenu</name>
+        <message>
+            <source>Cut</source>
+            <translation>Potong</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Salin</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Tampal</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Pilih semua</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewVersionNotificationWindow</name>
+        <message>
+            <source>New version found.
+Do you want to update to version %1?</source>
+            <translation>Versi baharu ditemui.
+Kemas kini ke versi %1?</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Langkau</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Kemas kini</translation>
+        </message>
+    </context>
+    <context>
+        <name>OpenVpnClient</name>
+        <message>
+            <source>OpenVPN server is empty!</source>
+            <translation>Pelayan OpenVPN tidak dinyatakan!</translation>
+        </message>
+        <message>
+            <source>Error: Wrong Username/Password</source>
+            <translation>Ralat: Nama pengguna/kata laluan salah</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Some packages are missing, please install.</source>
+            <translation>Beberapa pakej tiada, sila pasang.</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>KiB</source>
+            <translation>KiB</translation>
+        </message>
+        <message>
+            <source>MiB</source>
+            <translation>MiB</translation>
+        </message>
+        <message>
+            <source>GiB</source>
+            <translation>GiB</translation>
+        </message>
+        <message>
+            <source>TiB</source>
+            <translation>TiB</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListModel</name>
+        <message>
+            <source>Favorite Servers</source>
+            <translation>Pelayan Kegemaran</translation>
+        </message>
+        <message>
+            <source>Recent Servers</source>
+            <translation>Pelayan Terkini</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Cari</translation>
+        </message>
+        <message>
+            <source>Not selected</source>
+            <translation>Tidak dipilih</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsItem</name>
+        <message>
+            <source>Settings</source>
+            <translation>Tetapan</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Umum</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Lanjutan</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemTray</name>
+        <message>
+            <source>Settings</source>
+            <translation>Tetapan</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Keluar</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Sambung</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Putuskan sambungan</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>Terputus</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Disambungkan</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnClient</name>
+        <message>
+            <source>Can't start communication server!</source>
+            <translation>Tidak dapat memulakan pelayan komunikasi!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectionHandler</name>
+        <message>
+            <source>VPN connection already exists</source>
+            <translation>Sambungan VPN sudah wujud</translation>
+        </message>
+        <message>
+            <source>Disconnection in progress...</source>
+            <translation>Sedang memutuskan sambungan...</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectionInfo</name>
+        <message>
+            <source>Username or password is empty!</source>
+            <translation>Nama pengguna atau kata laluan kosong!</translation>
+        </message>
+        <message>
+            <source>VPN server IP is empty!</source>
+            <translation>IP pelayan VPN kosong!</translation>
+        </message>
+        <message>
+            <source>Best in</source>
+            <translation>Terbaik di</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnCore</name>
+        <message>
+            <source>Updating...</source>
+            <translation>Mengemas kini...</translation>
+        </message>
+        <message>
+            <source>There are no ports for this connection</source>
+            <translation>Tiada port untuk sambungan ini</translation>
+        </message>
+        <message>
+            <source>Auto reconnection</source>
+            <translation>Sambung semula automatik</translation>
+        </message>
+        <message>
+            <source>Your current IP</source>
+            <translation>IP semasa anda</translation>
+        </message>
+    </context>
+    <context>
+        <name>WireGuardClient</name>
+        <message>
+            <source>Server name is empty!</source>
+            <translation>Nama pelayan kosong!</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Classic view.</source>
+            <translation>Paparan klasik.</translation>
+        </message>
+        <message>
+            <source>Initial setup.</source>
+            <translation>Persediaan awal.</translation>
+        </message>
+    </context>
 </TS>

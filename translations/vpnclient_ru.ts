@@ -1,240 +1,546 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>Некорректная установка!</translation>
-    </message>
-    <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Не найдены пригодные сетевые интерфейсы!</translation>
-    </message>
-    <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Невозможно сохранить настройки! Проверьте файл конфигурации!</translation>
-    </message>
-    <message>
-        <source>will be keep running in background</source>
-        <translation>продолжит работу в фоновом режиме</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionState</name>
-    <message>
-        <source>Disconnected</source>
-        <translation>Отключено</translation>
-    </message>
-    <message>
-        <source>Preparing</source>
-        <translation>Подготовка</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Подключение...</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Подключено</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Отключение...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Переподключение...</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Ошибка!</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Неизвестно</translation>
-    </message>
-</context>
-<context>
-    <name>DnsController</name>
-    <message>
-        <source>DNS error: %1</source>
-        <translation>Ошибка DNS: %1</translation>
-    </message>
-</context>
-<context>
-    <name>GeneralSettings</name>
-    <message>
-        <source>Auto</source>
-        <translation>Авто</translation>
-    </message>
-</context>
-<context>
-    <name>Installation</name>
-    <message>
-        <source>Couldn&apos;t detect any system tray on this system.</source>
-        <translation>Не удалось найти системный трей в этой системе.</translation>
-    </message>
-    <message>
-        <source>Your installation is corrupted.</source>
-        <translation>Установка повреждена.</translation>
-    </message>
-</context>
-<context>
-    <name>KillSwitchController</name>
-    <message>
-        <source>Kill switch error: %1</source>
-        <translation>Ошибка блокировки сети: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Location</name>
-    <message>
-        <source>Not set</source>
-        <translation>Не задано</translation>
-    </message>
-</context>
-<context>
-    <name>OpenVpnClient</name>
-    <message>
-        <source>OpenVPN server is empty!</source>
-        <translation>Сервер OpenVPN не указан!</translation>
-    </message>
-    <message>
-        <source>Error: Wrong Username/Password</source>
-        <translation>Ошибка: неверное имя пользователя или пароль</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Some packages are missing, please install.</source>
-        <translation>Не хватает некоторых пакетов, установите их.</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Б</translation>
-    </message>
-    <message>
-        <source>KiB</source>
-        <translation>КиБ</translation>
-    </message>
-    <message>
-        <source>MiB</source>
-        <translation>МиБ</translation>
-    </message>
-    <message>
-        <source>GiB</source>
-        <translation>ГиБ</translation>
-    </message>
-    <message>
-        <source>TiB</source>
-        <translation>ТиБ</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListModel</name>
-    <message>
-        <source>Favorite Servers</source>
-        <translation>Избранные серверы</translation>
-    </message>
-    <message>
-        <source>Recent Servers</source>
-        <translation>Недавние серверы</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Not selected</source>
-        <translation>Не выбрано</translation>
-    </message>
-</context>
-<context>
-    <name>SystemTray</name>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Подключиться</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Отключиться</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Отключено</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Подключено</translation>
-    </message>
-</context>
-<context>
-    <name>VpnClient</name>
-    <message>
-        <source>Can&apos;t start communication server!</source>
-        <translation>Не удалось запустить сервер связи!</translation>
-    </message>
-</context>
-<context>
-    <name>VpnConnectionInfo</name>
-    <message>
-        <source>Username or password is empty!</source>
-        <translation>Не указано имя пользователя или пароль!</translation>
-    </message>
-    <message>
-        <source>VPN server IP is empty!</source>
-        <translation>Не указан IP-адрес VPN-сервера!</translation>
-    </message>
-    <message>
-        <source>Best in</source>
-        <translation>Лучший в</translation>
-    </message>
-</context>
-<context>
-    <name>VpnCore</name>
-    <message>
-        <source>Updating...</source>
-        <translation>Обновление...</translation>
-    </message>
-    <message>
-        <source>There are no ports for this connection</source>
-        <translation>Для этого подключения нет портов</translation>
-    </message>
-    <message>
-        <source>Auto reconnection</source>
-        <translation>Автоматическое переподключение</translation>
-    </message>
-    <message>
-        <source>Your current IP</source>
-        <translation>Ваш текущий IP</translation>
-    </message>
-</context>
-<context>
-    <name>WireGuardClient</name>
-    <message>
-        <source>Server name is empty!</source>
-        <translation>Имя сервера не указано!</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Classic view.</source>
-        <translation>Классический вид.</translation>
-    </message>
-    <message>
-        <source>Initial setup.</source>
-        <translation>Начальная настройка.</translation>
-    </message>
-</context>
+    <context>
+        <name>AdvancedSettingsColumn</name>
+        <message>
+            <source>Protocol</source>
+            <translation>Протокол</translation>
+        </message>
+        <message>
+            <source>Fast, modern, secure VPN channel</source>
+            <translation>Быстрый, современный и защищённый VPN-канал</translation>
+        </message>
+        <message>
+            <source>UDP - OpenVPN</source>
+            <translation>UDP - OpenVPN</translation>
+        </message>
+        <message>
+            <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+            <translation>Обычно это лучшее сочетание скорости и безопасности, но может работать не во всех сетях</translation>
+        </message>
+        <message>
+            <source>TCP - OpenVPN</source>
+            <translation>TCP - OpenVPN</translation>
+        </message>
+        <message>
+            <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+            <translation>Скорее всего, будет работать в любых сетях, но может быть медленнее UDP</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>DNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>Obtain DNS server address automatically</source>
+            <translation>Получать адрес DNS-сервера автоматически</translation>
+        </message>
+        <message>
+            <source>Use the following DNS server addresses</source>
+            <translation>Использовать следующие адреса DNS-серверов</translation>
+        </message>
+        <message>
+            <source>Preffered DNS server</source>
+            <translation>Предпочитаемый DNS-сервер</translation>
+        </message>
+        <message>
+            <source>Alternate DNS server</source>
+            <translation>Альтернативный DNS-сервер</translation>
+        </message>
+        <message>
+            <source>Threat protection</source>
+            <translation>Защита от угроз</translation>
+        </message>
+    </context>
+    <context>
+        <name>Application</name>
+        <message>
+            <source>Installation is not valid!</source>
+            <translation>Некорректная установка!</translation>
+        </message>
+        <message>
+            <source>Cannot find usable network interfaces!</source>
+            <translation>Не найдены пригодные сетевые интерфейсы!</translation>
+        </message>
+        <message>
+            <source>Settings are not writeable! Check config file!</source>
+            <translation>Невозможно сохранить настройки! Проверьте файл конфигурации!</translation>
+        </message>
+        <message>
+            <source>will be keep running in background</source>
+            <translation>продолжит работу в фоновом режиме</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionState</name>
+        <message>
+            <source>Disconnected</source>
+            <translation>Отключено</translation>
+        </message>
+        <message>
+            <source>Preparing</source>
+            <translation>Подготовка</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Подключение...</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Подключено</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Отключение...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Переподключение...</translation>
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>Ошибка!</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+    </context>
+    <context>
+        <name>CriticalMessageWindow</name>
+        <message>
+            <source>Critical error, exiting (Click 'Show logs' for details).</source>
+            <translation>Критическая ошибка, программа завершается (подробности — по кнопке «Показать журналы»).</translation>
+        </message>
+        <message>
+            <source>Show logs</source>
+            <translation>Показать журналы</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>DnsController</name>
+        <message>
+            <source>DNS error: %1</source>
+            <translation>Ошибка DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettings</name>
+        <message>
+            <source>Auto</source>
+            <translation>Авто</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettingsColumn</name>
+        <message>
+            <source>Authentication</source>
+            <translation>Аутентификация</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Имя пользователя</translation>
+        </message>
+        <message>
+            <source>Account ID</source>
+            <translation>ID учётной записи</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Обновлено</translation>
+        </message>
+        <message>
+            <source>Startup</source>
+            <translation>Запуск</translation>
+        </message>
+        <message>
+            <source>Launch %1 on %2 startup</source>
+            <translation>Запускать %1 при запуске %2</translation>
+        </message>
+        <message>
+            <source>Connect to the last used location when %1 is launched</source>
+            <translation>Подключаться к последнему местоположению при запуске %1</translation>
+        </message>
+        <message>
+            <source>Re-establish VPN connection if disconnected or dropped</source>
+            <translation>Восстанавливать VPN-подключение при разрыве</translation>
+        </message>
+        <message>
+            <source>Start minimized</source>
+            <translation>Запускать свёрнутым</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Отключено</translation>
+        </message>
+        <message>
+            <source>In the system tray</source>
+            <translation>В системном трее</translation>
+        </message>
+        <message>
+            <source>In the taskbar</source>
+            <translation>На панели задач</translation>
+        </message>
+        <message>
+            <source>Kill switch</source>
+            <translation>Аварийное отключение</translation>
+        </message>
+        <message>
+            <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+            <translation>Включить блокировку сети (аварийное отключение интернета). Только для OpenVPN</translation>
+        </message>
+        <message>
+            <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+            <translation>Блокировка сети направляет весь интернет-трафик через защищённый туннель %1 и останавливает его, если %1 неожиданно отключится</translation>
+        </message>
+        <message>
+            <source>Allow access to local network devices such as shares printers</source>
+            <translation>Разрешить доступ к устройствам локальной сети, например общим папкам и принтерам</translation>
+        </message>
+        <message>
+            <source>Miscellaneous</source>
+            <translation>Прочее</translation>
+        </message>
+        <message>
+            <source>Automatically update application</source>
+            <translation>Обновлять приложение автоматически</translation>
+        </message>
+        <message>
+            <source>Show notifications</source>
+            <translation>Показывать уведомления</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message>
+            <source>Scale (restart required)</source>
+            <translation>Масштаб (нужен перезапуск)</translation>
+        </message>
+        <message>
+            <source>ScrollBar policy</source>
+            <translation>Полоса прокрутки</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Авто</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Выкл.</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Вкл.</translation>
+        </message>
+        <message>
+            <source>Show logs collected by application</source>
+            <translation>Показать журналы, собранные приложением</translation>
+        </message>
+        <message>
+            <source>Show logs folder</source>
+            <translation>Открыть папку журналов</translation>
+        </message>
+    </context>
+    <context>
+        <name>Installation</name>
+        <message>
+            <source>Couldn't detect any system tray on this system.</source>
+            <translation>Не удалось найти системный трей в этой системе.</translation>
+        </message>
+        <message>
+            <source>Your installation is corrupted.</source>
+            <translation>Установка повреждена.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KillSwitchController</name>
+        <message>
+            <source>Kill switch error: %1</source>
+            <translation>Ошибка блокировки сети: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>KillSwitchDialog</name>
+        <message>
+            <source>Killswitch event</source>
+            <translation>Сработало аварийное отключение</translation>
+        </message>
+        <message>
+            <source>Connection to Internet is blocked</source>
+            <translation>Подключение к интернету заблокировано</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>Location</name>
+        <message>
+            <source>Not set</source>
+            <translation>Не задано</translation>
+        </message>
+    </context>
+    <context>
+        <name>NBusyIndicator</name>
+        <message>
+            <source>Please wait</source>
+            <translation>Подождите</translation>
+        </message>
+    </context>
+    <context>
+        <name>NDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>NListItem</name>
+        <message>
+            <source>Remove from favourites</source>
+            <translation>Удалить из избранного</translation>
+        </message>
+        <message>
+            <source>Add to favourites</source>
+            <translation>Добавить в избранное</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Свернуть</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Развернуть</translation>
+        </message>
+    </context>
+    <context>
+        <name>NNavigationPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Назад</translation>
+        </message>
+    </context>
+    <context>
+        <name>NTextMenu</name>
+        <message>
+            <source>Cut</source>
+            <translation>Вырезать</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Выделить всё</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewVersionNotificationWindow</name>
+        <message>
+            <source>New version found.
+Do you want to update to version %1?</source>
+            <translation>Найдена новая версия.
+Обновить до версии %1?</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Пропустить</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+    </context>
+    <context>
+        <name>OpenVpnClient</name>
+        <message>
+            <source>OpenVPN server is empty!</source>
+            <translation>Сервер OpenVPN не указан!</translation>
+        </message>
+        <message>
+            <source>Error: Wrong Username/Password</source>
+            <translation>Ошибка: неверное имя пользователя или пароль</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Some packages are missing, please install.</source>
+            <translation>Не хватает некоторых пакетов, установите их.</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>Б</translation>
+        </message>
+        <message>
+            <source>KiB</source>
+            <translation>КиБ</translation>
+        </message>
+        <message>
+            <source>MiB</source>
+            <translation>МиБ</translation>
+        </message>
+        <message>
+            <source>GiB</source>
+            <translation>ГиБ</translation>
+        </message>
+        <message>
+            <source>TiB</source>
+            <translation>ТиБ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListModel</name>
+        <message>
+            <source>Favorite Servers</source>
+            <translation>Избранные серверы</translation>
+        </message>
+        <message>
+            <source>Recent Servers</source>
+            <translation>Недавние серверы</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+        <message>
+            <source>Not selected</source>
+            <translation>Не выбрано</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsItem</name>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Основные</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Дополнительно</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemTray</name>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Подключиться</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Отключиться</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>Отключено</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Подключено</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnClient</name>
+        <message>
+            <source>Can't start communication server!</source>
+            <translation>Не удалось запустить сервер связи!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectionHandler</name>
+        <message>
+            <source>VPN connection already exists</source>
+            <translation>VPN-подключение уже существует</translation>
+        </message>
+        <message>
+            <source>Disconnection in progress...</source>
+            <translation>Идёт отключение...</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectionInfo</name>
+        <message>
+            <source>Username or password is empty!</source>
+            <translation>Не указано имя пользователя или пароль!</translation>
+        </message>
+        <message>
+            <source>VPN server IP is empty!</source>
+            <translation>Не указан IP-адрес VPN-сервера!</translation>
+        </message>
+        <message>
+            <source>Best in</source>
+            <translation>Лучший в</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnCore</name>
+        <message>
+            <source>Updating...</source>
+            <translation>Обновление...</translation>
+        </message>
+        <message>
+            <source>There are no ports for this connection</source>
+            <translation>Для этого подключения нет портов</translation>
+        </message>
+        <message>
+            <source>Auto reconnection</source>
+            <translation>Автоматическое переподключение</translation>
+        </message>
+        <message>
+            <source>Your current IP</source>
+            <translation>Ваш текущий IP</translation>
+        </message>
+    </context>
+    <context>
+        <name>WireGuardClient</name>
+        <message>
+            <source>Server name is empty!</source>
+            <translation>Имя сервера не указано!</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Classic view.</source>
+            <translation>Классический вид.</translation>
+        </message>
+        <message>
+            <source>Initial setup.</source>
+            <translation>Начальная настройка.</translation>
+        </message>
+    </context>
 </TS>

@@ -1,240 +1,546 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
-<context>
-    <name>Application</name>
-    <message>
-        <source>Installation is not valid!</source>
-        <translation>Bản cài đặt không hợp lệ!</translation>
-    </message>
-    <message>
-        <source>Cannot find usable network interfaces!</source>
-        <translation>Không tìm thấy giao diện mạng khả dụng!</translation>
-    </message>
-    <message>
-        <source>Settings are not writeable! Check config file!</source>
-        <translation>Không thể ghi cài đặt! Hãy kiểm tra tệp cấu hình!</translation>
-    </message>
-    <message>
-        <source>will be keep running in background</source>
-        <translation>sẽ tiếp tục chạy trong nền</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionState</name>
-    <message>
-        <source>Disconnected</source>
-        <translation>Đã ngắt kết nối</translation>
-    </message>
-    <message>
-        <source>Preparing</source>
-        <translation>Đang chuẩn bị</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Đang kết nối...</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Đã kết nối</translation>
-    </message>
-    <message>
-        <source>Disconnecting...</source>
-        <translation>Đang ngắt kết nối...</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Đang kết nối lại...</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Lỗi!</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Không xác định</translation>
-    </message>
-</context>
-<context>
-    <name>DnsController</name>
-    <message>
-        <source>DNS error: %1</source>
-        <translation>Lỗi DNS: %1</translation>
-    </message>
-</context>
-<context>
-    <name>GeneralSettings</name>
-    <message>
-        <source>Auto</source>
-        <translation>Tự động</translation>
-    </message>
-</context>
-<context>
-    <name>Installation</name>
-    <message>
-        <source>Couldn&apos;t detect any system tray on this system.</source>
-        <translation>Không tìm thấy khay hệ thống nào trên máy này.</translation>
-    </message>
-    <message>
-        <source>Your installation is corrupted.</source>
-        <translation>Bản cài đặt của bạn bị hỏng.</translation>
-    </message>
-</context>
-<context>
-    <name>KillSwitchController</name>
-    <message>
-        <source>Kill switch error: %1</source>
-        <translation>Lỗi công tắc ngắt mạng: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Location</name>
-    <message>
-        <source>Not set</source>
-        <translation>Chưa đặt</translation>
-    </message>
-</context>
-<context>
-    <name>OpenVpnClient</name>
-    <message>
-        <source>OpenVPN server is empty!</source>
-        <translation>Chưa có máy chủ OpenVPN!</translation>
-    </message>
-    <message>
-        <source>Error: Wrong Username/Password</source>
-        <translation>Lỗi: Sai tên người dùng hoặc mật khẩu</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Some packages are missing, please install.</source>
-        <translation>Thiếu một số gói, vui lòng cài đặt.</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>KiB</source>
-        <translation>KiB</translation>
-    </message>
-    <message>
-        <source>MiB</source>
-        <translation>MiB</translation>
-    </message>
-    <message>
-        <source>GiB</source>
-        <translation>GiB</translation>
-    </message>
-    <message>
-        <source>TiB</source>
-        <translation>TiB</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListModel</name>
-    <message>
-        <source>Favorite Servers</source>
-        <translation>Máy chủ yêu thích</translation>
-    </message>
-    <message>
-        <source>Recent Servers</source>
-        <translation>Máy chủ gần đây</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Tìm kiếm</translation>
-    </message>
-    <message>
-        <source>Not selected</source>
-        <translation>Chưa chọn</translation>
-    </message>
-</context>
-<context>
-    <name>SystemTray</name>
-    <message>
-        <source>Settings</source>
-        <translation>Cài đặt</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Thoát</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Kết nối</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Ngắt kết nối</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Đã ngắt kết nối</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Đã kết nối</translation>
-    </message>
-</context>
-<context>
-    <name>VpnClient</name>
-    <message>
-        <source>Can&apos;t start communication server!</source>
-        <translation>Không thể khởi động máy chủ liên lạc!</translation>
-    </message>
-</context>
-<context>
-    <name>VpnConnectionInfo</name>
-    <message>
-        <source>Username or password is empty!</source>
-        <translation>Tên người dùng hoặc mật khẩu đang trống!</translation>
-    </message>
-    <message>
-        <source>VPN server IP is empty!</source>
-        <translation>IP máy chủ VPN đang trống!</translation>
-    </message>
-    <message>
-        <source>Best in</source>
-        <translation>Tốt nhất tại</translation>
-    </message>
-</context>
-<context>
-    <name>VpnCore</name>
-    <message>
-        <source>Updating...</source>
-        <translation>Đang cập nhật...</translation>
-    </message>
-    <message>
-        <source>There are no ports for this connection</source>
-        <translation>Không có cổng nào cho kết nối này</translation>
-    </message>
-    <message>
-        <source>Auto reconnection</source>
-        <translation>Tự động kết nối lại</translation>
-    </message>
-    <message>
-        <source>Your current IP</source>
-        <translation>IP hiện tại của bạn</translation>
-    </message>
-</context>
-<context>
-    <name>WireGuardClient</name>
-    <message>
-        <source>Server name is empty!</source>
-        <translation>Tên máy chủ đang trống!</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Classic view.</source>
-        <translation>Giao diện cổ điển.</translation>
-    </message>
-    <message>
-        <source>Initial setup.</source>
-        <translation>Thiết lập ban đầu.</translation>
-    </message>
-</context>
+    <context>
+        <name>AdvancedSettingsColumn</name>
+        <message>
+            <source>Protocol</source>
+            <translation>Giao thức</translation>
+        </message>
+        <message>
+            <source>Fast, modern, secure VPN channel</source>
+            <translation>Kênh VPN nhanh, hiện đại và an toàn</translation>
+        </message>
+        <message>
+            <source>UDP - OpenVPN</source>
+            <translation>UDP - OpenVPN</translation>
+        </message>
+        <message>
+            <source>This usually offers the best combination of speed and security, but may not work on all networks</source>
+            <translation>Thường mang lại sự kết hợp tốt nhất giữa tốc độ và bảo mật, nhưng có thể không hoạt động trên mọi mạng</translation>
+        </message>
+        <message>
+            <source>TCP - OpenVPN</source>
+            <translation>TCP - OpenVPN</translation>
+        </message>
+        <message>
+            <source>This is more likely to function on all types of networks, but might be slower than UDP</source>
+            <translation>Có nhiều khả năng hoạt động trên mọi loại mạng hơn, nhưng có thể chậm hơn UDP</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Cổng</translation>
+        </message>
+        <message>
+            <source>DNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>Obtain DNS server address automatically</source>
+            <translation>Tự động lấy địa chỉ máy chủ DNS</translation>
+        </message>
+        <message>
+            <source>Use the following DNS server addresses</source>
+            <translation>Sử dụng các địa chỉ máy chủ DNS sau</translation>
+        </message>
+        <message>
+            <source>Preffered DNS server</source>
+            <translation>Máy chủ DNS ưu tiên</translation>
+        </message>
+        <message>
+            <source>Alternate DNS server</source>
+            <translation>Máy chủ DNS thay thế</translation>
+        </message>
+        <message>
+            <source>Threat protection</source>
+            <translation>Bảo vệ khỏi mối đe dọa</translation>
+        </message>
+    </context>
+    <context>
+        <name>Application</name>
+        <message>
+            <source>Installation is not valid!</source>
+            <translation>Bản cài đặt không hợp lệ!</translation>
+        </message>
+        <message>
+            <source>Cannot find usable network interfaces!</source>
+            <translation>Không tìm thấy giao diện mạng khả dụng!</translation>
+        </message>
+        <message>
+            <source>Settings are not writeable! Check config file!</source>
+            <translation>Không thể ghi cài đặt! Hãy kiểm tra tệp cấu hình!</translation>
+        </message>
+        <message>
+            <source>will be keep running in background</source>
+            <translation>sẽ tiếp tục chạy trong nền</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionState</name>
+        <message>
+            <source>Disconnected</source>
+            <translation>Đã ngắt kết nối</translation>
+        </message>
+        <message>
+            <source>Preparing</source>
+            <translation>Đang chuẩn bị</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Đang kết nối...</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Đã kết nối</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Đang ngắt kết nối...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Đang kết nối lại...</translation>
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>Lỗi!</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Không xác định</translation>
+        </message>
+    </context>
+    <context>
+        <name>CriticalMessageWindow</name>
+        <message>
+            <source>Critical error, exiting (Click 'Show logs' for details).</source>
+            <translation>Lỗi nghiêm trọng, chương trình sẽ thoát (nhấn "Hiện nhật ký" để xem chi tiết).</translation>
+        </message>
+        <message>
+            <source>Show logs</source>
+            <translation>Hiện nhật ký</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+    </context>
+    <context>
+        <name>DnsController</name>
+        <message>
+            <source>DNS error: %1</source>
+            <translation>Lỗi DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettings</name>
+        <message>
+            <source>Auto</source>
+            <translation>Tự động</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettingsColumn</name>
+        <message>
+            <source>Authentication</source>
+            <translation>Xác thực</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Tên người dùng</translation>
+        </message>
+        <message>
+            <source>Account ID</source>
+            <translation>ID tài khoản</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Mật khẩu</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Cập nhật</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Đã cập nhật</translation>
+        </message>
+        <message>
+            <source>Startup</source>
+            <translation>Khởi động</translation>
+        </message>
+        <message>
+            <source>Launch %1 on %2 startup</source>
+            <translation>Chạy %1 khi %2 khởi động</translation>
+        </message>
+        <message>
+            <source>Connect to the last used location when %1 is launched</source>
+            <translation>Kết nối đến vị trí dùng gần nhất khi mở %1</translation>
+        </message>
+        <message>
+            <source>Re-establish VPN connection if disconnected or dropped</source>
+            <translation>Tự kết nối lại VPN khi bị ngắt hoặc rớt</translation>
+        </message>
+        <message>
+            <source>Start minimized</source>
+            <translation>Khởi động thu nhỏ</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Tắt</translation>
+        </message>
+        <message>
+            <source>In the system tray</source>
+            <translation>Trong khay hệ thống</translation>
+        </message>
+        <message>
+            <source>In the taskbar</source>
+            <translation>Trên thanh tác vụ</translation>
+        </message>
+        <message>
+            <source>Kill switch</source>
+            <translation>Công tắc ngắt</translation>
+        </message>
+        <message>
+            <source>Enable Network lock (Internet kill switch). Available only for OpenVPN</source>
+            <translation>Bật khóa mạng (công tắc ngắt Internet). Chỉ dùng được với OpenVPN</translation>
+        </message>
+        <message>
+            <source>Network Lock ensures your Internet traffic goes through %1 secure tunnel and stops all traffic if %1 disconnects unexpectedly</source>
+            <translation>Khóa mạng đảm bảo lưu lượng Internet của bạn đi qua đường hầm bảo mật của %1 và chặn mọi lưu lượng nếu %1 bị ngắt bất ngờ</translation>
+        </message>
+        <message>
+            <source>Allow access to local network devices such as shares printers</source>
+            <translation>Cho phép truy cập thiết bị trong mạng cục bộ như thư mục chia sẻ và máy in</translation>
+        </message>
+        <message>
+            <source>Miscellaneous</source>
+            <translation>Khác</translation>
+        </message>
+        <message>
+            <source>Automatically update application</source>
+            <translation>Tự động cập nhật ứng dụng</translation>
+        </message>
+        <message>
+            <source>Show notifications</source>
+            <translation>Hiện thông báo</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Ngôn ngữ</translation>
+        </message>
+        <message>
+            <source>Scale (restart required)</source>
+            <translation>Tỷ lệ (cần khởi động lại)</translation>
+        </message>
+        <message>
+            <source>ScrollBar policy</source>
+            <translation>Thanh cuộn</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Tự động</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Tắt</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Bật</translation>
+        </message>
+        <message>
+            <source>Show logs collected by application</source>
+            <translation>Hiện nhật ký do ứng dụng thu thập</translation>
+        </message>
+        <message>
+            <source>Show logs folder</source>
+            <translation>Mở thư mục nhật ký</translation>
+        </message>
+    </context>
+    <context>
+        <name>Installation</name>
+        <message>
+            <source>Couldn't detect any system tray on this system.</source>
+            <translation>Không tìm thấy khay hệ thống nào trên máy này.</translation>
+        </message>
+        <message>
+            <source>Your installation is corrupted.</source>
+            <translation>Bản cài đặt của bạn bị hỏng.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KillSwitchController</name>
+        <message>
+            <source>Kill switch error: %1</source>
+            <translation>Lỗi công tắc ngắt mạng: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>KillSwitchDialog</name>
+        <message>
+            <source>Killswitch event</source>
+            <translation>Công tắc ngắt đã kích hoạt</translation>
+        </message>
+        <message>
+            <source>Connection to Internet is blocked</source>
+            <translation>Kết nối Internet đang bị chặn</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>Location</name>
+        <message>
+            <source>Not set</source>
+            <translation>Chưa đặt</translation>
+        </message>
+    </context>
+    <context>
+        <name>NBusyIndicator</name>
+        <message>
+            <source>Please wait</source>
+            <translation>Vui lòng chờ</translation>
+        </message>
+    </context>
+    <context>
+        <name>NDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+    </context>
+    <context>
+        <name>NListItem</name>
+        <message>
+            <source>Remove from favourites</source>
+            <translation>Bỏ khỏi mục yêu thích</translation>
+        </message>
+        <message>
+            <source>Add to favourites</source>
+            <translation>Thêm vào mục yêu thích</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Thu gọn</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Mở rộng</translation>
+        </message>
+    </context>
+    <context>
+        <name>NNavigationPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Quay lại</translation>
+        </message>
+    </context>
+    <context>
+        <name>NTextMenu</name>
+        <message>
+            <source>Cut</source>
+            <translation>Cắt</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Sao chép</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Dán</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Chọn tất cả</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewVersionNotificationWindow</name>
+        <message>
+            <source>New version found.
+Do you want to update to version %1?</source>
+            <translation>Đã có phiên bản mới.
+Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Bỏ qua</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Cập nhật</translation>
+        </message>
+    </context>
+    <context>
+        <name>OpenVpnClient</name>
+        <message>
+            <source>OpenVPN server is empty!</source>
+            <translation>Chưa có máy chủ OpenVPN!</translation>
+        </message>
+        <message>
+            <source>Error: Wrong Username/Password</source>
+            <translation>Lỗi: Sai tên người dùng hoặc mật khẩu</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Some packages are missing, please install.</source>
+            <translation>Thiếu một số gói, vui lòng cài đặt.</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>KiB</source>
+            <translation>KiB</translation>
+        </message>
+        <message>
+            <source>MiB</source>
+            <translation>MiB</translation>
+        </message>
+        <message>
+            <source>GiB</source>
+            <translation>GiB</translation>
+        </message>
+        <message>
+            <source>TiB</source>
+            <translation>TiB</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListModel</name>
+        <message>
+            <source>Favorite Servers</source>
+            <translation>Máy chủ yêu thích</translation>
+        </message>
+        <message>
+            <source>Recent Servers</source>
+            <translation>Máy chủ gần đây</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Tìm kiếm</translation>
+        </message>
+        <message>
+            <source>Not selected</source>
+            <translation>Chưa chọn</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsItem</name>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Chung</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Nâng cao</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemTray</name>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Thoát</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Kết nối</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Ngắt kết nối</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <translation>Đã ngắt kết nối</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Đã kết nối</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnClient</name>
+        <message>
+            <source>Can't start communication server!</source>
+            <translation>Không thể khởi động máy chủ liên lạc!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectionHandler</name>
+        <message>
+            <source>VPN connection already exists</source>
+            <translation>Đã có kết nối VPN</translation>
+        </message>
+        <message>
+            <source>Disconnection in progress...</source>
+            <translation>Đang ngắt kết nối...</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectionInfo</name>
+        <message>
+            <source>Username or password is empty!</source>
+            <translation>Tên người dùng hoặc mật khẩu đang trống!</translation>
+        </message>
+        <message>
+            <source>VPN server IP is empty!</source>
+            <translation>IP máy chủ VPN đang trống!</translation>
+        </message>
+        <message>
+            <source>Best in</source>
+            <translation>Tốt nhất tại</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnCore</name>
+        <message>
+            <source>Updating...</source>
+            <translation>Đang cập nhật...</translation>
+        </message>
+        <message>
+            <source>There are no ports for this connection</source>
+            <translation>Không có cổng nào cho kết nối này</translation>
+        </message>
+        <message>
+            <source>Auto reconnection</source>
+            <translation>Tự động kết nối lại</translation>
+        </message>
+        <message>
+            <source>Your current IP</source>
+            <translation>IP hiện tại của bạn</translation>
+        </message>
+    </context>
+    <context>
+        <name>WireGuardClient</name>
+        <message>
+            <source>Server name is empty!</source>
+            <translation>Tên máy chủ đang trống!</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Classic view.</source>
+            <translation>Giao diện cổ điển.</translation>
+        </message>
+        <message>
+            <source>Initial setup.</source>
+            <translation>Thiết lập ban đầu.</translation>
+        </message>
+    </context>
 </TS>

@@ -1,0 +1,10 @@
+// ASmallGreyLabel (modern look): small notes in grey, 12 px, wrapping.
+// Public: everything of Label.
+import QtQuick 2.15
+
+NLabel {
+    font.pixelSize: 12
+    color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+    wrapMode: Text.Wrap
+    lineHeight: 1.1
+}
