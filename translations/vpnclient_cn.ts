@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>用户名或密码不正确</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>登录您的账户</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密码</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>记住我</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>登录</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>没有账户？</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>注册</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>忘记密码</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>隐藏密码</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>显示密码</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>展开菜单</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>收起菜单</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>服务器列表</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>深色模式</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>宽屏</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>反馈</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>账户</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>高级</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Can't start communication server!</source>
             <translation>无法启动通信服务器！</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>断开连接</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>连接</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>开启</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Do you want to update to version %1?</source>
         <message>
             <source>Your current IP</source>
             <translation>您当前的 IP</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>位置：%1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>位置</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>您未受保护</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>正在准备...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>正在连接...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>您的连接是安全的</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>正在断开...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>正在重新连接...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>连接错误</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>连接时长</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>上传</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>系统服务未运行!</translation>
         </message>
     </context>
     <context>

@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>El nombre de usuario o la contraseña no son correctos</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>Inicia sesión en tu cuenta</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Recordarme</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Iniciar sesión</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>¿No tienes cuenta?</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Regístrate</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>Olvidé mi contraseña</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Ocultar contraseña</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Mostrar contraseña</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>Expandir el menú</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>Contraer el menú</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Lista de servidores</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>Modo oscuro</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>Pantalla ancha</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Salir</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Avanzado</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Can't start communication server!</source>
             <translation>¡No se puede iniciar el servidor de comunicación!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>Desconectar</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Conectar</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>Apagar</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>Encender</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Do you want to update to version %1?</source>
         <message>
             <source>Your current IP</source>
             <translation>Tu IP actual</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>Ubicación: %1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Ubicación</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>No estás protegido</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>Preparando...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Conectando...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>Tu conexión es segura</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Desconectando...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Reconectando...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>Error de conexión</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>Tiempo de conexión</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Descarga</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Subida</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>¡El servicio del sistema no se está ejecutando!</translation>
         </message>
     </context>
     <context>

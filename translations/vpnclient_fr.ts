@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>Le nom d’utilisateur ou le mot de passe est incorrect</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>Connexion à votre compte</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nom d’utilisateur</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Se souvenir de moi</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Se connecter</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>Pas de compte ?</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>S’inscrire</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>Mot de passe oublié</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Masquer le mot de passe</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Afficher le mot de passe</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>Développer le menu</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>Réduire le menu</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Liste des serveurs</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>Mode sombre</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>Écran large</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Compte</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Voulez-vous passer à la version %1 ?</translation>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Voulez-vous passer à la version %1 ?</translation>
         <message>
             <source>Can't start communication server!</source>
             <translation>Impossible de démarrer le serveur de communication !</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>Déconnecter</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Connecter</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>Désactiver</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>Activer</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Voulez-vous passer à la version %1 ?</translation>
         <message>
             <source>Your current IP</source>
             <translation>Votre IP actuelle</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>Emplacement : %1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Emplacement</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>Vous n’êtes pas protégé</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>Préparation...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Connexion...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>Votre connexion est sécurisée</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Déconnexion...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Reconnexion...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>Erreur de connexion</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>Durée de connexion</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Réception</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Envoi</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>Le service système n’est pas en cours d’exécution !</translation>
         </message>
     </context>
     <context>

@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>Nama pengguna atau kata sandi salah</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>Masuk ke akun Anda</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nama pengguna</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Kata sandi</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Ingat saya</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Masuk</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>Belum punya akun?</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Daftar</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>Lupa kata sandi</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Sembunyikan kata sandi</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Tampilkan kata sandi</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>Bentangkan menu</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>Ciutkan menu</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Daftar server</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Pengaturan</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>Mode gelap</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>Layar lebar</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>Masukan</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Akun</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Tentang</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Keluar</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Perbarui ke versi %1?</translation>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Lanjutan</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kembali</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Pengaturan</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Perbarui ke versi %1?</translation>
         <message>
             <source>Can't start communication server!</source>
             <translation>Tidak dapat memulai server komunikasi!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>Putuskan</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Hubungkan</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>Matikan</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>Nyalakan</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Perbarui ke versi %1?</translation>
         <message>
             <source>Your current IP</source>
             <translation>IP Anda saat ini</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>Lokasi: %1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Lokasi</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>Anda tidak terlindungi</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>Menyiapkan...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Menghubungkan...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>Koneksi Anda aman</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Memutuskan...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Menghubungkan ulang...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>Kesalahan koneksi</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>Waktu koneksi</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Unduh</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Unggah</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>Layanan sistem tidak berjalan!</translation>
         </message>
     </context>
     <context>

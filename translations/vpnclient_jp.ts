@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>ユーザー名またはパスワードが正しくありません</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>アカウントにログイン</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>ユーザー名</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>パスワード</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>ログイン状態を保持</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>ログイン</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>アカウントをお持ちでない方</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>新規登録</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>パスワードをお忘れですか</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>パスワードを隠す</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>パスワードを表示</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>メニューを展開</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>メニューを折りたたむ</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>サーバー一覧</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>ダークモード</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>ワイド画面</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>フィードバック</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>アカウント</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>情報</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>終了</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>詳細</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Can't start communication server!</source>
             <translation>通信サーバーを起動できません！</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>切断</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>接続</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>オフにする</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>オンにする</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Do you want to update to version %1?</source>
         <message>
             <source>Your current IP</source>
             <translation>現在の IP</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>場所: %1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>場所</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>保護されていません</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>準備中...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>接続中...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>接続は保護されています</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>切断中...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>再接続中...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>接続エラー</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>接続時間</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>ダウンロード</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>アップロード</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>システムサービスが実行されていません!</translation>
         </message>
     </context>
     <context>

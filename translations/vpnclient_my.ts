@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>Nama pengguna atau kata laluan tidak betul</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>Log masuk ke akaun anda</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nama pengguna</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Kata laluan</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Ingat saya</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Log masuk</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>Tiada akaun?</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Daftar</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>Lupa kata laluan</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Sembunyikan kata laluan</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Tunjukkan kata laluan</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>Kembangkan menu</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>Kuncupkan menu</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Senarai pelayan</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Tetapan</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>Mod gelap</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>Skrin lebar</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>Maklum balas</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Akaun</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Perihal</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Keluar</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Kemas kini ke versi %1?</translation>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Lanjutan</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kembali</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Tetapan</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Kemas kini ke versi %1?</translation>
         <message>
             <source>Can't start communication server!</source>
             <translation>Tidak dapat memulakan pelayan komunikasi!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>Putuskan sambungan</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Sambung</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>Matikan</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>Hidupkan</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Kemas kini ke versi %1?</translation>
         <message>
             <source>Your current IP</source>
             <translation>IP semasa anda</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>Lokasi: %1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Lokasi</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>Anda tidak dilindungi</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>Menyediakan...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Menyambung...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>Sambungan anda selamat</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Memutuskan sambungan...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Menyambung semula...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>Ralat sambungan</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>Masa sambungan</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Muat turun</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Muat naik</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>Perkhidmatan sistem tidak berjalan!</translation>
         </message>
     </context>
     <context>

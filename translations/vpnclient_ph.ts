@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>Mali ang username o password</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>Mag-log in sa iyong account</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Tandaan ako</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Mag-log in</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>Wala pang account?</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Mag-sign up</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>Nakalimutan ang password</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Itago ang password</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Ipakita ang password</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>Palakihin ang menu</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>Paliitin ang menu</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Listahan ng server</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Mga Setting</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>Dark mode</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>Malapad na screen</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>Feedback</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Tungkol</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Umalis</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Gusto mo bang mag-update sa bersyon %1?</translation>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Advanced</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Bumalik</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Mga Setting</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Gusto mo bang mag-update sa bersyon %1?</translation>
         <message>
             <source>Can't start communication server!</source>
             <translation>Hindi masimulan ang communication server!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>Idiskonekta</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Kumonekta</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>I-OFF</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>I-ON</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Gusto mo bang mag-update sa bersyon %1?</translation>
         <message>
             <source>Your current IP</source>
             <translation>Ang kasalukuyan mong IP</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>Lokasyon: %1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Lokasyon</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>Hindi ka protektado</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>Naghahanda...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Kumokonekta...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>Ligtas ang iyong koneksyon</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Nagdidiskonekta...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Muling kumokonekta...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>Error sa koneksyon</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>Tagal ng koneksyon</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>Hindi tumatakbo ang system service!</translation>
         </message>
     </context>
     <context>

@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>Неверное имя пользователя или пароль</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>Вход в аккаунт</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Имя пользователя</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Запомнить меня</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Войти</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>Нет аккаунта?</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Зарегистрироваться</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>Забыли пароль</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Скрыть пароль</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Показать пароль</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>Развернуть меню</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>Свернуть меню</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Список серверов</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>Тёмная тема</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>Широкий экран</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>Обратная связь</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Аккаунт</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Выход</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Дополнительно</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Can't start communication server!</source>
             <translation>Не удалось запустить сервер связи!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>Отключить</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Подключить</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>Выключить</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>Включить</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Do you want to update to version %1?</source>
         <message>
             <source>Your current IP</source>
             <translation>Ваш текущий IP</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>Местоположение: %1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Местоположение</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>Вы не защищены</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>Подготовка...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Подключение...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>Ваше соединение защищено</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Отключение...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Переподключение...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>Ошибка подключения</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>Время подключения</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Загрузка</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Отдача</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>Системная служба не запущена!</translation>
         </message>
     </context>
     <context>

@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>เข้าสู่ระบบบัญชีของคุณ</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>ชื่อผู้ใช้</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>รหัสผ่าน</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>จดจำฉัน</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>เข้าสู่ระบบ</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>ยังไม่มีบัญชี?</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>สมัครสมาชิก</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>ลืมรหัสผ่าน</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>ซ่อนรหัสผ่าน</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>แสดงรหัสผ่าน</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>ขยายเมนู</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>ย่อเมนู</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>รายการเซิร์ฟเวอร์</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>การตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>โหมดมืด</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>จอกว้าง</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>ข้อเสนอแนะ</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>บัญชี</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>เกี่ยวกับ</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>ออก</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>ขั้นสูง</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>ย้อนกลับ</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>การตั้งค่า</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Can't start communication server!</source>
             <translation>ไม่สามารถเริ่มเซิร์ฟเวอร์สื่อสารได้!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>ตัดการเชื่อมต่อ</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>เชื่อมต่อ</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>เปิด</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Do you want to update to version %1?</source>
         <message>
             <source>Your current IP</source>
             <translation>IP ปัจจุบันของคุณ</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>ตำแหน่ง: %1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>ตำแหน่ง</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>คุณยังไม่ได้รับการป้องกัน</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>กำลังเตรียม...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>กำลังเชื่อมต่อ...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>การเชื่อมต่อของคุณปลอดภัย</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>กำลังตัดการเชื่อมต่อ...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>กำลังเชื่อมต่อใหม่...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>การเชื่อมต่อผิดพลาด</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>เวลาเชื่อมต่อ</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>ดาวน์โหลด</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>อัปโหลด</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>บริการของระบบไม่ทำงาน!</translation>
         </message>
     </context>
     <context>

@@ -299,6 +299,99 @@
         </message>
     </context>
     <context>
+        <name>LoginPage</name>
+        <message>
+            <source>The username or password is not correct</source>
+            <translation>Tên người dùng hoặc mật khẩu không đúng</translation>
+        </message>
+        <message>
+            <source>Login to your account</source>
+            <translation>Đăng nhập vào tài khoản</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Tên người dùng</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Mật khẩu</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Ghi nhớ đăng nhập</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Đăng nhập</translation>
+        </message>
+        <message>
+            <source>No account?</source>
+            <translation>Chưa có tài khoản?</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Đăng ký</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>Quên mật khẩu</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginTextField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Ẩn mật khẩu</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Hiện mật khẩu</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuPanel</name>
+        <message>
+            <source>Expand menu</source>
+            <translation>Mở rộng menu</translation>
+        </message>
+        <message>
+            <source>Collapse menu</source>
+            <translation>Thu gọn menu</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Danh sách máy chủ</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>Dark mode</source>
+            <translation>Chế độ tối</translation>
+        </message>
+        <message>
+            <source>Wide screen</source>
+            <translation>Màn hình rộng</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>Phản hồi</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Tài khoản</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Giới thiệu</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Thoát</translation>
+        </message>
+    </context>
+    <context>
         <name>NBusyIndicator</name>
         <message>
             <source>Please wait</source>
@@ -447,6 +540,21 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
         </message>
     </context>
     <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Nâng cao</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Quay lại</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+    </context>
+    <context>
         <name>SystemTray</name>
         <message>
             <source>Settings</source>
@@ -478,6 +586,25 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
         <message>
             <source>Can't start communication server!</source>
             <translation>Không thể khởi động máy chủ liên lạc!</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnConnectButton</name>
+        <message>
+            <source>Disconnect</source>
+            <translation>Ngắt kết nối</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Kết nối</translation>
+        </message>
+        <message>
+            <source>Switch OFF</source>
+            <translation>Tắt</translation>
+        </message>
+        <message>
+            <source>Switch ON</source>
+            <translation>Bật</translation>
         </message>
     </context>
     <context>
@@ -523,6 +650,64 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
         <message>
             <source>Your current IP</source>
             <translation>IP hiện tại của bạn</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnLocationItem</name>
+        <message>
+            <source>Location: %1</source>
+            <translation>Vị trí: %1</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Vị trí</translation>
+        </message>
+    </context>
+    <context>
+        <name>VpnPage</name>
+        <message>
+            <source>You are not protected</source>
+            <translation>Bạn chưa được bảo vệ</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>Đang chuẩn bị...</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Đang kết nối...</translation>
+        </message>
+        <message>
+            <source>Your connection is secure</source>
+            <translation>Kết nối của bạn an toàn</translation>
+        </message>
+        <message>
+            <source>Disconnecting...</source>
+            <translation>Đang ngắt kết nối...</translation>
+        </message>
+        <message>
+            <source>Reconnecting...</source>
+            <translation>Đang kết nối lại...</translation>
+        </message>
+        <message>
+            <source>Connection error</source>
+            <translation>Lỗi kết nối</translation>
+        </message>
+        <message>
+            <source>Connection time</source>
+            <translation>Thời gian kết nối</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Tải xuống</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Tải lên</translation>
+        </message>
+        <message>
+            <source>System service is not running!</source>
+            <translation>Dịch vụ hệ thống không chạy!</translation>
         </message>
     </context>
     <context>

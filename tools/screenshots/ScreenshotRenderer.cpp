@@ -1,5 +1,7 @@
 #include "ScreenshotRenderer.h"
 
+#include "SceneRunner.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -58,9 +60,21 @@ QList<ScreenshotRenderer::Page> ScreenshotRenderer::readPages(const QString &pat
         const QString line = in.readLine().simplified();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList fields = line.split(QLatin1Char(' '));
+        QStringList fields = line.split(QLatin1Char(' '));
         Page page;
-        bool valid = fields.size() == 4 || fields.size() == 5;
+        bool valid = true;
+        while (fields.size() > 4 && fields.last().contains(QLatin1Char('='))) {
+            const QString option = fields.takeLast();
+            const QString key = option.section(QLatin1Char('='), 0, 0);
+            const QString value = option.section(QLatin1Char('='), 1);
+            if (key == QLatin1String("scene") && !value.isEmpty())
+                page.scene = value;
+            else if (key == QLatin1String("lang") && !value.isEmpty() && !value.contains('/'))
+                page.language = value;
+            else
+                valid = false;
+        }
+        valid = valid && (fields.size() == 4 || fields.size() == 5);
         if (valid) {
             page.name = fields.at(0);
             page.source = QUrl(fields.at(1));
@@ -90,12 +104,18 @@ QSize ScreenshotRenderer::windowSize(const QString &width)
     return QSize(width == QLatin1String("wide") ? 1440 : 540, mainWindowHeight);
 }
 
+void ScreenshotRenderer::setSceneRunner(SceneRunner *runner)
+{
+    m_sceneRunner = runner;
+}
+
 QStringList ScreenshotRenderer::render(const Page &page)
 {
     QStringList written;
     for (const QString &width : page.widths)
         for (const QString &mode : page.modes) {
-            const QString file = renderVariant(page, width, mode);
+            const QString file = page.scene.isEmpty() ? renderVariant(page, width, mode)
+                                                      : renderScene(page, width, mode);
             if (!file.isEmpty())
                 written.append(file);
         }
@@ -227,4 +247,97 @@ bool ScreenshotRenderer::waitUntilReady(QQuickWindow *window, QObject *root)
     }
     disconnect(counter);
     return ready;
+}
+
+QString ScreenshotRenderer::renderScene(const Page &page, const QString &width, const QString &mode)
+{
+    m_pageName = page.name;
+    m_wide = width == QLatin1String("wide");
+    m_darkMode = mode == QLatin1String("dark");
+    emit variantChanged();
+    if (!m_sceneRunner) {
+        qWarning().noquote() << objectName() + QLatin1String(": No scene runner for") << page.name;
+        return QString();
+    }
+
+    QString file;
+    {
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("screenshot"), this);
+        m_sceneRunner->prepareEngine(&engine, page, m_wide, m_darkMode);
+        QQmlComponent component(&engine, page.source);
+        QScopedPointer<QObject> root(component.create());
+        if (!root) {
+            for (const QQmlError &error : component.errors())
+                g_warnings.append(error.toString());
+            qWarning().noquote() << objectName() + QLatin1String(": Can't create page")
+                                 << page.name;
+            m_sceneRunner->finish();
+            return QString();
+        }
+        QObject *driver = m_sceneRunner->startScene(&engine, root.data(), page);
+        QQuickWindow *window = nullptr;
+        const bool ready =
+            driver && waitUntil(qobject_cast<QQuickWindow *>(root.data()), [&] {
+                window = qvariant_cast<QQuickWindow *>(driver->property("grabTarget"));
+                return driver->property("ready").toBool() && window && window->isExposed();
+            });
+        if (ready && waitUntil(window, [] { return true; })) {
+            const QImage image = window->grabWindow();
+            const QString suffix =
+                page.language.isEmpty() ? QString() : QLatin1Char('-') + page.language;
+            file = m_outputDir.filePath(
+                QStringLiteral("%1-%2-%3%4.png").arg(page.name, width, mode, suffix));
+            if (image.isNull() || !image.save(file)) {
+                qWarning().noquote() << objectName() + QLatin1String(": Can't save") << file;
+                file.clear();
+            }
+        } else {
+            qWarning().noquote() << objectName() + QLatin1String(": Scene not ready in time:")
+                                 << page.name << width << mode << "ready:"
+                                 << (driver ? driver->property("ready").toBool() : false)
+                                 << "window:" << (window ? window->isExposed() : false);
+        }
+        delete driver;
+        if (auto *rootWindow = qobject_cast<QQuickWindow *>(root.data()))
+            rootWindow->hide();
+        root.reset();
+        m_sceneRunner->finish();
+    }
+    return file;
+}
+
+bool ScreenshotRenderer::waitUntil(QQuickWindow *window, const std::function<bool()> &condition)
+{
+    // The condition must hold and the window must then draw two more frames.
+    int frames = 0;
+    QEventLoop loop;
+    QMetaObject::Connection counter;
+    if (window) {
+        counter = connect(window, &QQuickWindow::frameSwapped, &loop, [&frames, &loop] {
+            ++frames;
+            loop.quit();
+        });
+    }
+    QTimer tick;
+    tick.setInterval(50);
+    connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
+    tick.start();
+    QElapsedTimer timer;
+    timer.start();
+    bool held = false;
+    while (timer.elapsed() < 20000) {
+        if (!held && condition()) {
+            held = true;
+            frames = 0;
+        }
+        if (held && (!window || frames >= 2))
+            break;
+        if (window)
+            window->update();
+        loop.exec();
+    }
+    if (counter)
+        disconnect(counter);
+    return held && (!window || frames >= 2);
 }

@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
+class QQmlEngine;
 class QQuickWindow;
+class SceneRunner;
 
 class ScreenshotRenderer : public QObject
 {
@@ -23,7 +27,9 @@ public:
     // One line of the page list: "NAME SOURCE WIDTHS MODES [HEIGHT]", where WIDTHS is
     // "slim", "wide" or both joined by a comma, MODES likewise "light" and "dark", and
     // HEIGHT is "window" (the main window's height, the default) or "content" (the
-    // height the page asks for).
+    // height the page asks for). Options follow as KEY=VALUE: "scene=NAME" renders the
+    // page through the scene runner, which brings it into the named state; "lang=CODE"
+    // shows it in that language (the file name then ends in "-CODE").
     struct Page
     {
         QString name;
@@ -31,6 +37,8 @@ public:
         QStringList widths;
         QStringList modes;
         bool contentHeight = false;
+        QString scene;
+        QString language;
     };
 
     explicit ScreenshotRenderer(const QDir &outputDir, QObject *parent = nullptr);
@@ -40,6 +48,9 @@ public:
     static QList<Page> readPages(const QString &path, bool *ok);
     // The window size of a width: slim 540x812, wide 1440x812.
     static QSize windowSize(const QString &width);
+
+    // The runner of pages with a scene (not owned); without one such pages fail.
+    void setSceneRunner(SceneRunner *runner);
 
     // Renders every variant of the page; returns the files written.
     QStringList render(const Page &page);
@@ -60,7 +71,11 @@ private:
     QString renderVariant(const Page &page, const QString &width, const QString &mode);
     bool waitUntilReady(QQuickWindow *window, QObject *root);
 
+    QString renderScene(const Page &page, const QString &width, const QString &mode);
+    bool waitUntil(QQuickWindow *window, const std::function<bool()> &condition);
+
     QDir m_outputDir;
+    SceneRunner *m_sceneRunner = nullptr;
     QString m_pageName;
     bool m_wide = false;
     bool m_darkMode = false;

@@ -2,17 +2,20 @@
 // ScreenshotRenderer.h and tools/screenshots/pages.txt). Run it on a display; the script
 // scripts/screenshots.sh starts a virtual one.
 //   varnel-screenshots [--pages FILE] [--out FOLDER] [PAGE...]
+#include "ModernFixture.h"
+#include "ModernSceneRunner.h"
 #include "ScreenshotRenderer.h"
 #include "app/base/InterfaceFonts.h"
+#include "app/base/Logger.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
-#include <QGuiApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({QStringLiteral("pages"), QStringLiteral("Page list file."),
@@ -29,6 +32,9 @@ int main(int argc, char *argv[])
     QFont font(InterfaceFonts::family());
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
+    // The log file and its message handler first: the renderer's handler then sees every
+    // warning before the logger does.
+    Logger::instance();
 
     bool listOk = false;
     const QList<ScreenshotRenderer::Page> pages =
@@ -41,7 +47,18 @@ int main(int argc, char *argv[])
     }
 
     ScreenshotRenderer renderer(outDir);
+    ModernSceneRunner sceneRunner;
+    renderer.setSceneRunner(&sceneRunner);
     int failures = listOk ? 0 : 1;
+    bool scenes = false;
+    for (const ScreenshotRenderer::Page &page : pages)
+        scenes =
+            scenes || (!page.scene.isEmpty() && (wanted.isEmpty() || wanted.contains(page.name)));
+    QString reason;
+    if (scenes && !ModernFixture::startBackend(&reason)) {
+        err << "The development backend did not start: " << reason << Qt::endl;
+        return 1;
+    }
     for (const ScreenshotRenderer::Page &page : pages) {
         if (!wanted.isEmpty() && !wanted.contains(page.name))
             continue;
@@ -50,6 +67,7 @@ int main(int argc, char *argv[])
         for (const QString &file : files)
             out << file << Qt::endl;
     }
+    ModernFixture::stopBackend();
     const QStringList warnings = renderer.warnings();
     for (const QString &warning : warnings)
         err << "warning: " << warning << Qt::endl;

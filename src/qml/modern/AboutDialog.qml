@@ -1,0 +1,50 @@
+// The about dialog of the modern look: the application's picture, name and version, and
+// the edition's website when it has one.
+import QtQuick 2.15
+import "n.controls"
+
+NDialog {
+    id: dialog
+
+    objectName: "About"
+    title: qsTr("About")
+    dialogWidth: 420
+
+    Image {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 120
+        height: 120
+        sourceSize: Qt.size(240, 240)
+        fillMode: Image.PreserveAspectFit
+        source: nStyle.iconSource("about", true)
+        Accessible.ignored: true
+    }
+
+    NLabel {
+        width: parent.width
+        text: sysInfo.appName()
+        font.pixelSize: 22
+        font.weight: Font.DemiBold
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+
+    NLabel {
+        objectName: "versionText"
+        width: parent.width
+        text: qsTr("Version") + " " + sysInfo.appVersion()
+        color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+
+    DialogLink {
+        objectName: "websiteLink"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: env.wesiteLink() !== ""
+        text: env.wesiteLink(false)
+        onActivated: uiUtils.openUrl(env.wesiteLink())
+    }
+
+    Item { width: 1; height: 4 }
+}

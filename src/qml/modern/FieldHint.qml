@@ -1,0 +1,16 @@
+// The red line under a field of the feedback dialog that says what the field still needs.
+import QtQuick 2.15
+
+Text {
+    property bool shown: false
+
+    width: parent ? parent.width : implicitWidth
+    height: shown ? implicitHeight : 0
+    visible: shown
+    color: "#e5484d"
+    font.family: "Inter"
+    font.pixelSize: 12
+    wrapMode: Text.Wrap
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: text
+}

@@ -1,0 +1,84 @@
+// The chosen location on the VPN page: its flag and text; in the slim layout an arrow
+// that opens the server list.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+AbstractButton {
+    id: item
+
+    property string imageSource
+    property bool arrowVisible: true
+
+    implicitHeight: 64
+    hoverEnabled: arrowVisible
+    enabled: true
+    focusPolicy: arrowVisible ? Qt.StrongFocus : Qt.NoFocus
+    Accessible.role: arrowVisible ? Accessible.Button : Accessible.StaticText
+    Accessible.name: qsTr("Location: %1").arg(text)
+    Keys.onReturnPressed: if (arrowVisible) clicked()
+    Keys.onEnterPressed: if (arrowVisible) clicked()
+
+    background: Rectangle {
+        radius: 14
+        color: nStyle.darkMode ? Qt.rgba(1, 1, 1, item.hovered ? 0.1 : 0.06)
+                               : (item.hovered ? Qt.darker(nStyle.gray01Color, 1.03) : nStyle.gray01Color)
+        border.width: item.visualFocus ? 2 : 1
+        border.color: item.visualFocus ? nStyle.accentColor : nStyle.borderColor
+    }
+
+    contentItem: Item {
+        Rectangle {
+            id: flagFrame
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 36
+            height: 27
+            radius: 4
+            color: nStyle.borderColor
+            clip: true
+            Image {
+                anchors.fill: parent
+                source: item.imageSource
+                visible: item.imageSource !== ""
+                sourceSize: Qt.size(36, 27)
+                fillMode: Image.PreserveAspectCrop
+            }
+        }
+        Column {
+            anchors.left: flagFrame.right
+            anchors.leftMargin: 14
+            anchors.right: arrow.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                width: parent.width
+                text: qsTr("Location")
+                color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "locationText"
+                width: parent.width
+                text: item.text
+                color: nStyle.primaryBlackColor
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+        }
+        Image {
+            id: arrow
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            width: item.arrowVisible ? 24 : 0
+            visible: item.arrowVisible
+            source: nStyle.iconSource("chevron-right", true)
+            sourceSize: Qt.size(24, 24)
+        }
+    }
+}

@@ -1,0 +1,91 @@
+// Qt Quick tests of the modern look's main window (tests/qml/modern/tst_Modern*.qml):
+// the real QML with the real settings, theme, API client and server models, the API
+// client talking to the development backend, and stand-ins for the application object,
+// the VPN core, the interface utilities and the DNS proxy (tools/screenshots). Any QML
+// warning fails the run.
+#include "ModernFixture.h"
+#include "app/base/InterfaceFonts.h"
+
+#include <QApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QtQuickTest>
+
+// The QML warnings of the engines, published as "qmlWarnings".
+class QmlWarnings : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+
+public:
+    int count() const { return m_lines.size(); }
+    QString text() const { return m_lines.join(QLatin1Char('\n')); }
+    Q_INVOKABLE void clear()
+    {
+        m_lines.clear();
+        emit changed();
+    }
+    void add(const QList<QQmlError> &errors)
+    {
+        for (const QQmlError &error : errors)
+            m_lines.append(error.toString());
+        emit changed();
+    }
+    int total = 0;
+
+signals:
+    void changed();
+
+private:
+    QStringList m_lines;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    QmlWarnings warnings;
+
+public slots:
+    void applicationAvailable()
+    {
+        InterfaceFonts::load();
+        ModernFixture::registerTypes();
+        QString reason;
+        if (!ModernFixture::startBackend(&reason))
+            qFatal("The development backend did not start: %s", qPrintable(reason));
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        auto *fixture = new ModernFixture(engine);
+        fixture->resetSettings();
+        fixture->setVariant(false, false, QStringLiteral("en"));
+        fixture->loadServers();
+        fixture->publish(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), &warnings);
+        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) {
+            warnings.total += errors.size();
+            warnings.add(errors);
+        });
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Setup setup;
+    const int result =
+        quick_test_main_with_setup(argc, argv, "ModernMain", VARNEL_TEST_DIR "/modern", &setup);
+    ModernFixture::stopBackend();
+    if (result == 0 && setup.warnings.total > 0) {
+        qCritical("QML warnings: %d", setup.warnings.total);
+        return 1;
+    }
+    return result;
+}
+
+#include "tst_ModernMain.moc"
