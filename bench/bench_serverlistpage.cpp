@@ -107,9 +107,22 @@ private:
     std::vector<double> m_frames;
 };
 
+// Waits until the window has shown no new frame for 60 ms, so that the next frame is one
+// that a following event asked for (not one already on its way).
+void waitQuiet(FrameClock &clock)
+{
+    for (int i = 0; i < 40; ++i) {
+        const size_t before = clock.count();
+        QTest::qWait(60);
+        if (clock.count() == before)
+            return;
+    }
+}
+
 // Milliseconds from a keystroke to the next frame, or -1 when no frame came.
 double keystroke(QQuickView &view, FrameClock &clock, int key, QChar text)
 {
+    waitQuiet(clock);
     const size_t before = clock.count();
     const double start = clock.now();
     QTest::keyClick(&view, Qt::Key(key), Qt::NoModifier);
@@ -227,6 +240,7 @@ int main(int argc, char *argv[])
     std::vector<double> intervals;
     const int flings = 6;
     for (int i = 0; i < flings; ++i) {
+        waitQuiet(clock);
         const double velocity = (i % 2 == 0) ? -6000.0 : 6000.0;
         const double start = clock.now();
         QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0.0), Q_ARG(qreal, velocity));
@@ -241,8 +255,7 @@ int main(int argc, char *argv[])
         }
         QTest::qWait(100);
     }
-    std::printf("fling of the expanded list (%d flings, %d rows)\n", flings,
-                int(all.rowCount()));
+    std::printf("fling of the expanded list (%d flings, %d rows)\n", flings, int(all.rowCount()));
     std::printf("  frames shown: %d, frames dropped: %d\n", totalFrames, droppedFrames);
     printFigures("  frame interval", intervals);
     return 0;

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>版本</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>账户</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>更新时间</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>创建时间</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>退出登录</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>DNS 错误：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>反馈</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>无法发送消息，请稍后重试。</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>我想要</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>报告错误</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>提出建议</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>标题</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>至少 3 个字符</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>电子邮件</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>请输入有效的电子邮件地址</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>描述</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>超过 10 个字符</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 / %2 个字符</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>附加日志</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>提交</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>未设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>日志</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>打开日志文件夹</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>自动滚动</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>服务器列表</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>搜索位置</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>清除搜索</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>推荐</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>最近</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>没有可显示的项目</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>从收藏中移除</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>添加到收藏</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>折叠</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>展开</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Connected</source>
             <translation>已连接</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>威胁已拦截</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>我们已安全中止了与以下地址的连接</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>因为它已被感染</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Versión</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Actualizado</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Creado</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>Error de DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>No se pudo enviar el mensaje. Inténtelo de nuevo más tarde.</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>Me gustaría</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>Informar de un error</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>Enviar una sugerencia</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>Al menos 3 caracteres</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Correo electrónico</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>Introduzca una dirección de correo válida</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>Más de 10 caracteres</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 de %2 caracteres</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>Adjuntar registros</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Enviar</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>Sin definir</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>Registro</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>Abrir la carpeta de registros</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>Desplazamiento automático</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Lista de servidores</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>Buscar ubicación</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>Borrar la búsqueda</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recomendados</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todos</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Recientes</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>No hay elementos para mostrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>Quitar de favoritos</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>Añadir a favoritos</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Contraer</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Expandir</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Connected</source>
             <translation>Conectado</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>Amenaza bloqueada</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>Hemos cancelado de forma segura la conexión con</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>porque estaba infectado</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>Compte</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nom d’utilisateur</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Statut</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Mis à jour</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Créé</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Se déconnecter</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>Erreur DNS : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>Impossible d’envoyer le message. Veuillez réessayer plus tard.</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>Je souhaite</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>Signaler un bogue</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>Envoyer une suggestion</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>Au moins 3 caractères</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>Saisissez une adresse e-mail valide</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>Plus de 10 caractères</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 caractères sur %2</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>Joindre les journaux</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Envoyer</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>Non défini</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>Journal</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>Ouvrir le dossier des journaux</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>Défilement automatique</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Voulez-vous passer à la version %1 ?</translation>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Liste des serveurs</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>Rechercher un lieu</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>Effacer la recherche</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recommandés</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tous</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Récents</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>Aucun élément à afficher</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>Retirer des favoris</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>Ajouter aux favoris</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Réduire</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Développer</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Voulez-vous passer à la version %1 ?</translation>
         <message>
             <source>Connected</source>
             <translation>Connecté</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>Menace bloquée</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>Nous avons interrompu en toute sécurité la connexion à</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>car il était infecté</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
     </context>
     <context>

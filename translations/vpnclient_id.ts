@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>Tentang</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Versi</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>Akun</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nama pengguna</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Diperbarui</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Dibuat</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Keluar</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>Kesalahan DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>Masukan</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>Pesan tidak dapat dikirim. Silakan coba lagi nanti.</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>Saya ingin</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>Melaporkan bug</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>Mengirim saran</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Judul</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>Minimal 3 karakter</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>Masukkan alamat email yang valid</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Deskripsi</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>Lebih dari 10 karakter</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 dari %2 karakter</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>Lampirkan log</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Kirim</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>Belum diatur</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>Log</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Buka</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>Buka folder log</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>Gulir otomatis</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Perbarui ke versi %1?</translation>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Kembali</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Daftar server</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>Cari lokasi</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>Hapus pencarian</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Rekomendasi</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Semua</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Terbaru</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>Tidak ada item untuk ditampilkan</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>Hapus dari favorit</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>Tambahkan ke favorit</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Ciutkan</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Bentangkan</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Perbarui ke versi %1?</translation>
         <message>
             <source>Connected</source>
             <translation>Terhubung</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>Ancaman diamankan</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>Kami telah membatalkan koneksi dengan aman ke</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>karena terinfeksi</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
         </message>
     </context>
     <context>

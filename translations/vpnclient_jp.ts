@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>情報</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>バージョン</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>アカウント</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>ユーザー名</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>ステータス</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>更新日</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>作成日</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>ログアウト</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>DNS エラー: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>フィードバック</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>メッセージを送信できません。しばらくしてからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>ご用件</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>不具合を報告する</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>提案を送る</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>件名</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>3 文字以上で入力してください</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>メールアドレス</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>有効なメールアドレスを入力してください</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>11 文字以上で入力してください</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 / %2 文字</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>ログを添付する</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>送信</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>未設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>ログ</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>ログフォルダーを開く</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>自動スクロール</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>サーバー一覧</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>場所を検索</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>検索をクリア</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>おすすめ</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>すべて</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>最近</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>表示する項目がありません</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>お気に入りから削除</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>お気に入りに追加</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>折りたたむ</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>展開する</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Connected</source>
             <translation>接続済み</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>脅威をブロックしました</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>次の接続を安全に中止しました</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>感染していたためです</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
         </message>
     </context>
     <context>

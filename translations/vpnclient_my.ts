@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>Perihal</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Versi</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>Akaun</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Nama pengguna</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Dikemas kini</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Dicipta</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Log keluar</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>Ralat DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>Maklum balas</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>Mesej tidak dapat dihantar. Sila cuba lagi kemudian.</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>Saya ingin</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>Melaporkan pepijat</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>Menghantar cadangan</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Tajuk</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>Sekurang-kurangnya 3 aksara</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-mel</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>Masukkan alamat e-mel yang sah</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Keterangan</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>Lebih daripada 10 aksara</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 daripada %2 aksara</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>Lampirkan log</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Hantar</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>Tidak ditetapkan</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>Log</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Buka</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>Buka folder log</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>Tatal automatik</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Kemas kini ke versi %1?</translation>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Kembali</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Senarai pelayan</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>Cari lokasi</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>Kosongkan carian</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Disyorkan</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Semua</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Terkini</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>Tiada item untuk dipaparkan</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>Alih keluar daripada kegemaran</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>Tambah ke kegemaran</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Kuncupkan</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Kembangkan</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Kemas kini ke versi %1?</translation>
         <message>
             <source>Connected</source>
             <translation>Disambungkan</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>Ancaman disekat</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>Kami telah membatalkan sambungan dengan selamat ke</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>kerana ia dijangkiti</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
         </message>
     </context>
     <context>

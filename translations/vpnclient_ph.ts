@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fil">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>Tungkol</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Bersyon</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Na-update</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Ginawa</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Mag-log out</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>Error sa DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>Feedback</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>Hindi maipadala ang mensahe. Pakisubukang muli mamaya.</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>Gusto kong</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>Mag-ulat ng bug</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>Magpadala ng mungkahi</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Pamagat</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>Hindi bababa sa 3 character</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>Maglagay ng wastong email address</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Paglalarawan</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>Higit sa 10 character</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 sa %2 character</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>Ilakip ang mga log</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Ipadala</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>Hindi nakatakda</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>Log</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Buksan</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>Buksan ang folder ng log</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>Awtomatikong pag-scroll</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Gusto mo bang mag-update sa bersyon %1?</translation>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Bumalik</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Listahan ng server</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>Maghanap ng lokasyon</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>I-clear ang paghahanap</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Inirerekomenda</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Lahat</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Kamakailan</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>Walang maipapakitang item</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>Alisin sa mga paborito</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>Idagdag sa mga paborito</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>I-collapse</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Palawakin</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Gusto mo bang mag-update sa bersyon %1?</translation>
         <message>
             <source>Connected</source>
             <translation>Nakakonekta</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>Naharang ang banta</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>Ligtas naming itinigil ang koneksyon sa</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>dahil ito ay may impeksyon</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Isara</translation>
         </message>
     </context>
     <context>

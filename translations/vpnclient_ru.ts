@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Версия</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>Учётная запись</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Имя пользователя</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Статус</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Обновлено</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Создано</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Выйти</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>Ошибка DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>Обратная связь</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>Не удалось отправить сообщение. Повторите попытку позже.</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>Я хочу</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>Сообщить об ошибке</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>Отправить предложение</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Заголовок</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>Не менее 3 символов</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Эл. почта</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>Введите правильный адрес эл. почты</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Описание</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>Более 10 символов</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 из %2 символов</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>Приложить журналы</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Отправить</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>Не задано</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>Журнал</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Открыть</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>Открыть папку журналов</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>Автопрокрутка</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Список серверов</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>Поиск местоположения</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>Очистить поиск</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Рекомендуемые</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Недавние</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>Нет элементов для отображения</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>Удалить из избранного</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>Добавить в избранное</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Свернуть</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Развернуть</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Connected</source>
             <translation>Подключено</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>Угроза устранена</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>Мы безопасно прервали подключение к</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>так как он заражён</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
         </message>
     </context>
     <context>

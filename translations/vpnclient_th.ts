@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>เกี่ยวกับ</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>เวอร์ชัน</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>บัญชี</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>ชื่อผู้ใช้</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>สถานะ</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>อัปเดตเมื่อ</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>สร้างเมื่อ</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>ออกจากระบบ</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>ข้อผิดพลาด DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>ข้อเสนอแนะ</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>ไม่สามารถส่งข้อความได้ โปรดลองอีกครั้งภายหลัง</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>ฉันต้องการ</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>รายงานข้อผิดพลาด</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>ส่งข้อเสนอแนะ</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>หัวข้อ</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>อย่างน้อย 3 ตัวอักษร</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>อีเมล</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>ป้อนที่อยู่อีเมลที่ถูกต้อง</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>รายละเอียด</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>มากกว่า 10 ตัวอักษร</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 จาก %2 ตัวอักษร</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>แนบบันทึก</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>ส่ง</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>ยังไม่ได้ตั้งค่า</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>บันทึก</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>เปิด</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>เปิดโฟลเดอร์บันทึก</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>เลื่อนอัตโนมัติ</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Do you want to update to version %1?</source>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>ย้อนกลับ</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>รายการเซิร์ฟเวอร์</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>ค้นหาตำแหน่ง</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>ล้างการค้นหา</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>แนะนำ</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>ทั้งหมด</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>ล่าสุด</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>ไม่มีรายการที่จะแสดง</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>นำออกจากรายการโปรด</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>เพิ่มในรายการโปรด</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>ยุบ</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>ขยาย</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Do you want to update to version %1?</source>
         <message>
             <source>Connected</source>
             <translation>เชื่อมต่อแล้ว</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>ป้องกันภัยคุกคามแล้ว</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>เราได้ยกเลิกการเชื่อมต่ออย่างปลอดภัยไปยัง</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>เนื่องจากติดมัลแวร์</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
         </message>
     </context>
     <context>

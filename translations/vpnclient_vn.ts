@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
     <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>Giới thiệu</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Phiên bản</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccountDialog</name>
+        <message>
+            <source>Account</source>
+            <translation>Tài khoản</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Tên người dùng</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Trạng thái</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Cập nhật</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Ngày tạo</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Đăng xuất</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedSettingsColumn</name>
         <message>
             <source>Protocol</source>
@@ -130,6 +168,65 @@
         <message>
             <source>DNS error: %1</source>
             <translation>Lỗi DNS: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackDialog</name>
+        <message>
+            <source>Feedback</source>
+            <translation>Phản hồi</translation>
+        </message>
+        <message>
+            <source>Can't send the message. Please try again later.</source>
+            <translation>Không thể gửi tin nhắn. Vui lòng thử lại sau.</translation>
+        </message>
+        <message>
+            <source>I would like to</source>
+            <translation>Tôi muốn</translation>
+        </message>
+        <message>
+            <source>Report a bug</source>
+            <translation>Báo lỗi</translation>
+        </message>
+        <message>
+            <source>Send a suggestion</source>
+            <translation>Gửi góp ý</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Tiêu đề</translation>
+        </message>
+        <message>
+            <source>At least 3 characters</source>
+            <translation>Ít nhất 3 ký tự</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Enter a valid email address</source>
+            <translation>Nhập địa chỉ email hợp lệ</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Mô tả</translation>
+        </message>
+        <message>
+            <source>More than 10 characters</source>
+            <translation>Hơn 10 ký tự</translation>
+        </message>
+        <message>
+            <source>%1 of %2 characters</source>
+            <translation>%1 trên %2 ký tự</translation>
+        </message>
+        <message>
+            <source>Attach logs</source>
+            <translation>Đính kèm nhật ký</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Gửi</translation>
         </message>
     </context>
     <context>
@@ -296,6 +393,25 @@
         <message>
             <source>Not set</source>
             <translation>Chưa đặt</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogWindow</name>
+        <message>
+            <source>Log</source>
+            <translation>Nhật ký</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Mở</translation>
+        </message>
+        <message>
+            <source>Open the log folder</source>
+            <translation>Mở thư mục nhật ký</translation>
+        </message>
+        <message>
+            <source>Autoscroll</source>
+            <translation>Tự động cuộn</translation>
         </message>
     </context>
     <context>
@@ -525,6 +641,60 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
         </message>
     </context>
     <context>
+        <name>ServerListPage</name>
+        <message>
+            <source>Back</source>
+            <translation>Quay lại</translation>
+        </message>
+        <message>
+            <source>Server list</source>
+            <translation>Danh sách máy chủ</translation>
+        </message>
+        <message>
+            <source>Search location</source>
+            <translation>Tìm vị trí</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>Xóa tìm kiếm</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Đề xuất</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tất cả</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Gần đây</translation>
+        </message>
+        <message>
+            <source>No items to display</source>
+            <translation>Không có mục nào để hiển thị</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerListRow</name>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>Xóa khỏi mục yêu thích</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>Thêm vào mục yêu thích</translation>
+        </message>
+        <message>
+            <source>Collapse</source>
+            <translation>Thu gọn</translation>
+        </message>
+        <message>
+            <source>Expand</source>
+            <translation>Mở rộng</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsItem</name>
         <message>
             <source>Settings</source>
@@ -579,6 +749,25 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
         <message>
             <source>Connected</source>
             <translation>Đã kết nối</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThreatWindow</name>
+        <message>
+            <source>Threat secured</source>
+            <translation>Đã chặn mối đe dọa</translation>
+        </message>
+        <message>
+            <source>We’ve safely aborted connection on</source>
+            <translation>Chúng tôi đã hủy an toàn kết nối tới</translation>
+        </message>
+        <message>
+            <source>because it was infected</source>
+            <translation>vì nó đã bị nhiễm độc</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
         </message>
     </context>
     <context>

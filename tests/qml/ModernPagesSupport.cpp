@@ -2,6 +2,7 @@
 
 #include "DevBackend.h"
 #include "app/LogListModel.h"
+#include "app/base/Env.h"
 #include "models/ServerListModel.h"
 #include "servers/Location.h"
 #include "settings/GeneralSettings.h"
@@ -15,7 +16,9 @@
 #include <QLocale>
 #include <QMutex>
 #include <QQmlEngine>
+#include <QTest>
 #include <QTranslator>
+#include <QWindow>
 
 namespace {
 
@@ -32,10 +35,25 @@ GuardState &guardState()
     return state;
 }
 
+// A warning of the QML engine or of QML code: it names a QML or script file, or comes in the
+// categories of console.warn(). The program's own warnings (a missing log file the
+// feedback collector skips, for example) are not the QML's business.
+bool qmlMessage(const QMessageLogContext &context, const QString &message)
+{
+    // Qt Quick Test's own TestCase sees its "when: windowShown" binding again each time the
+    // test window is exposed anew (another window of the test opened over it).
+    if (message.contains(QLatin1String("QML TestCase: Binding loop detected")))
+        return false;
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    return category == "qml" || category == "js" || message.contains(QLatin1String(".qml:")) ||
+           message.contains(QLatin1String(".js:")) || message.startsWith(QLatin1String("QML "));
+}
+
 void guardHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     GuardState &state = guardState();
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) &&
+        qmlMessage(context, message)) {
         QMutexLocker locker(&state.mutex);
         state.messages.append(message);
     }
@@ -103,8 +121,11 @@ void QmlAppStandIn::logout()
 void QmlAppStandIn::setAccount(const QString &userName, const QString &status,
                                const QString &updated, const QString &created)
 {
-    const QJsonObject data{{"id", 42},          {"username", userName}, {"status", status},
-                           {"updated", updated}, {"created", created}};
+    const QJsonObject data{{"id", 42},
+                           {"username", userName},
+                           {"status", status},
+                           {"updated", updated},
+                           {"created", created}};
     const WireGuardAccount record(QJsonDocument(QJsonObject{{"data", data}}).toJson());
     m_account = Account(record);
 }
@@ -172,6 +193,8 @@ bool ModernPagesSupport::setLanguage(const QString &code)
         QCoreApplication::installTranslator(m_translator);
     }
     m_engine->retranslate();
+    // As the program does: the models rename their group headers.
+    emit Env::instance()->languageChanged();
     return loaded;
 }
 
@@ -181,11 +204,11 @@ void ModernPagesSupport::loadDevelopmentServers()
     {
         const char *ip, *country, *city;
     };
-    const Row rows[] = {{"192.0.2.10", "DE", "Berlin"},        {"192.0.2.11", "DE", "Frankfurt"},
-                        {"192.0.2.20", "NL", "Amsterdam"},     {"198.51.100.30", "US", "New York"},
-                        {"198.51.100.31", "US", "Chicago"},    {"203.0.113.40", "JP", "Tokyo"},
-                        {"203.0.113.41", "JP", "Osaka"},       {"203.0.113.50", "FR", "Paris"},
-                        {"203.0.113.60", "CH", "Zurich"},      {"203.0.113.70", "SE", "Stockholm"}};
+    const Row rows[] = {{"192.0.2.10", "DE", "Berlin"},     {"192.0.2.11", "DE", "Frankfurt"},
+                        {"192.0.2.20", "NL", "Amsterdam"},  {"198.51.100.30", "US", "New York"},
+                        {"198.51.100.31", "US", "Chicago"}, {"203.0.113.40", "JP", "Tokyo"},
+                        {"203.0.113.41", "JP", "Osaka"},    {"203.0.113.50", "FR", "Paris"},
+                        {"203.0.113.60", "CH", "Zurich"},   {"203.0.113.70", "SE", "Stockholm"}};
     Servers servers;
     for (const Row &row : rows) {
         const QString ip = QString::fromLatin1(row.ip);
@@ -254,7 +277,8 @@ bool ModernPagesSupport::startBackend()
     if (m_backend)
         return m_backendError.isEmpty();
     m_backend = new DevBackend;
-    const QByteArray feed = readFile(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"));
+    const QByteArray feed =
+        readFile(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"));
     QString reason;
     if (!m_backend->start(feed, &reason))
         m_backendError = reason.isEmpty() ? QStringLiteral("backend did not start") : reason;
@@ -293,7 +317,11 @@ QVariantList ModernPagesSupport::feedbackRequests() const
 QString ModernPagesSupport::settingsLogWindowPosition() const
 {
     const QRect rect = GeneralSettings::instance()->logWindowPosition();
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 void ModernPagesSupport::setLogWindowPosition(const QRect &rect)
@@ -314,7 +342,13 @@ void ModernPagesSupport::appendLogLines(int count)
 
 QString ModernPagesSupport::screenshotDir() const
 {
-    const QString dir = QStringLiteral(VARNEL_BINARY_DIR "/screenshots");
+    const QString dir = QStringLiteral(VARNEL_BINARY_DIR "/screenshots/modern-pages");
     QDir().mkpath(dir);
     return dir;
+}
+
+void ModernPagesSupport::keyClick(QObject *window, int key, int modifiers)
+{
+    if (auto *target = qobject_cast<QWindow *>(window))
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 }

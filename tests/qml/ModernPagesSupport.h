@@ -17,8 +17,8 @@ class QQmlEngine;
 class QTranslator;
 class ServerListModel;
 
-// Counts every warning and critical message from the moment it is installed; the test
-// cases compare the count with zero after each test function.
+// Counts every warning and critical message of QML from the moment it is installed; the
+// test cases compare the count with zero after each test function.
 class WarningGuard : public QObject
 {
     Q_OBJECT
@@ -137,6 +137,8 @@ public:
     Q_INVOKABLE QString settingsLogWindowPosition() const;
     Q_INVOKABLE void setLogWindowPosition(const QRect &rect);
     Q_INVOKABLE void appendLogLines(int count);
+    // Types a key into another window than the test's own (the test functions can't).
+    Q_INVOKABLE void keyClick(QObject *window, int key, int modifiers = 0);
     QString screenshotDir() const;
     QString backendError() const { return m_backendError; }
 

@@ -42,9 +42,8 @@ public slots:
         guard->install();
         GeneralSettings *settings = GeneralSettings::instance();
         auto *theme = new ModernTheme(engine);
-        auto *recommended =
-            new ServerListModel(QStringLiteral("RecomendedServersModel"),
-                                ServerListModel::Recommended, engine);
+        auto *recommended = new ServerListModel(QStringLiteral("RecomendedServersModel"),
+                                                ServerListModel::Recommended, engine);
         auto *all = new ServerListModel(QStringLiteral("ServerListModel"),
                                         ServerListModel::AllServers, engine);
         auto *recent = new ServerListModel(QStringLiteral("RecentServersModel"),
@@ -54,9 +53,8 @@ public slots:
 
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("warningGuard"), guard);
-        context->setContextProperty(
-            QStringLiteral("testSupport"),
-            new ModernPagesSupport(engine, models, logListModel, engine));
+        context->setContextProperty(QStringLiteral("testSupport"),
+                                    new ModernPagesSupport(engine, models, logListModel, engine));
         context->setContextProperty(QStringLiteral("dnsProxy"), new DnsProxyStandIn(engine));
         context->setContextProperty(QStringLiteral("env"), Env::instance());
         context->setContextProperty(QStringLiteral("languageSettings"),

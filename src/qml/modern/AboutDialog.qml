@@ -16,7 +16,8 @@ NDialog {
         height: 120
         sourceSize: Qt.size(240, 240)
         fillMode: Image.PreserveAspectFit
-        source: nStyle.iconSource("about", true)
+        // The picture compiled into the program (the theme folder beside it holds none).
+        source: "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode" : "lightmode") + "/about.png"
         Accessible.ignored: true
     }
 

@@ -66,12 +66,13 @@ NDialog {
             text: qsTr("I would like to")
             font.weight: Font.Medium
         }
-        Flow {
+        Column {
             width: parent.width
-            spacing: 16
+            spacing: 4
             ButtonGroup { id: typeGroup }
             NRadioButton {
                 objectName: "bugRadio"
+                width: parent.width
                 text: qsTr("Report a bug")
                 checked: dialog.feedbackType === 1
                 ButtonGroup.group: typeGroup
@@ -79,6 +80,7 @@ NDialog {
             }
             NRadioButton {
                 objectName: "suggestionRadio"
+                width: parent.width
                 text: qsTr("Send a suggestion")
                 checked: dialog.feedbackType === 2
                 ButtonGroup.group: typeGroup
@@ -130,6 +132,7 @@ NDialog {
                 width: parent.width
                 height: 140
                 clip: true
+                opacity: enabled ? 1 : nStyle.opacityDisabledState
                 TextArea {
                     id: descriptionArea
                     objectName: "descriptionArea"
@@ -155,7 +158,7 @@ NDialog {
                         radius: 10
                         color: nStyle.searchTextFieldBackgroundColor
                         border.width: descriptionArea.activeFocus || descriptionHint.shown ? 2 : 1
-                        border.color: descriptionHint.shown ? "#e5484d"
+                        border.color: descriptionHint.shown ? (nStyle.darkMode ? "#ff6b6b" : "#e5484d")
                                                             : descriptionArea.activeFocus ? nStyle.accentColor
                                                                                           : nStyle.borderColor
                     }
@@ -183,7 +186,7 @@ NDialog {
                     id: counter
                     objectName: "counter"
                     anchors.right: parent.right
-                    text: qsTr("%1 / %2").arg(descriptionArea.length).arg(dialog.maxDescriptionLength)
+                    text: ("%1 / %2").arg(descriptionArea.length).arg(dialog.maxDescriptionLength)
                     color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
                     font.pixelSize: 12
                     Accessible.name: qsTr("%1 of %2 characters").arg(descriptionArea.length).arg(dialog.maxDescriptionLength)
@@ -204,7 +207,7 @@ NDialog {
         width: parent.width
         visible: dialog.errorText !== ""
         text: dialog.errorText
-        color: "#e5484d"
+        color: nStyle.darkMode ? "#ff6b6b" : "#e5484d"
         wrapMode: Text.Wrap
     }
 

@@ -7,9 +7,9 @@ Text {
     width: parent ? parent.width : implicitWidth
     height: shown ? implicitHeight : 0
     visible: shown
-    color: "#e5484d"
+    color: nStyle.darkMode ? "#ff6b6b" : "#e5484d"
     font.family: "Inter"
-    font.pixelSize: 12
+    font.pixelSize: 13
     wrapMode: Text.Wrap
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text

@@ -121,8 +121,8 @@ Window {
 
         delegate: Text {
             width: ListView.view.width - 16
-            text: model.Text
-            color: window.lineColor(model.Text)
+            text: logListModel.get(index)
+            color: window.lineColor(text)
             font.family: "DejaVu Sans Mono"
             font.pixelSize: 12
             textFormat: Text.PlainText

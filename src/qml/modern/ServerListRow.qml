@@ -131,10 +131,15 @@ FocusScope {
             sourceSize: Qt.size(32, 24)
             fillMode: Image.PreserveAspectFit
             asynchronous: false
-            layer.enabled: visible
-            layer.effect: OpacityMask {
-                maskSource: Rectangle { width: flag.width; height: flag.height; radius: 4 }
-            }
+        }
+        // A hairline keeps white flags (Japan, for one) apart from a white row.
+        Rectangle {
+            anchors.fill: flag
+            visible: flag.visible
+            radius: 2
+            color: "transparent"
+            border.width: 1
+            border.color: nStyle.darkMode ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
         }
         Image {
             anchors.centerIn: parent

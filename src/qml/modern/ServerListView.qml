@@ -16,8 +16,10 @@ ListView {
     property int revision: 0
     // The model rows shown while a phrase is set, in order.
     property var shownRows: []
-    readonly property string simplePhrase: simplified(phrase)
-    readonly property bool filtered: simplePhrase !== ""
+    // Whether the list shows shownRows (a phrase is set) instead of the model's rows. It is
+    // switched before the model expands every group, so that the view never follows the
+    // hundred insertions of an expansion one by one.
+    property bool filtered: false
     readonly property bool modelHasRows: listModel ? listModel.isEmpty : false
 
     // The phrase the model was last expanded for and the one the rows were filtered for.
@@ -35,8 +37,14 @@ ListView {
     function applyPhrase() {
         if (!listModel || !shown)
             return
+        var p = simplified(phrase)
         if (phrase !== expandedPhrase) {
             expandedPhrase = phrase
+            if (p !== "" && !filtered) {
+                // Detached from the model while the groups open.
+                shownRows = []
+                filtered = true
+            }
             listModel.expandAll()
         }
         filterRows()
@@ -47,6 +55,7 @@ ListView {
             return
         var p = simplified(phrase)
         if (p === "") {
+            filtered = false
             shownRows = []
             filteredPhrase = ""
             filteredStamp = rowsStamp
@@ -71,6 +80,7 @@ ListView {
         }
         var keepY = contentY
         shownRows = rows
+        filtered = true
         filteredPhrase = p
         filteredStamp = rowsStamp
         if (currentIndex >= rows.length)
@@ -100,7 +110,7 @@ ListView {
     currentIndex: -1
     activeFocusOnTab: true
     reuseItems: true
-    cacheBuffer: 520
+    cacheBuffer: 104
 
     Accessible.role: Accessible.List
 

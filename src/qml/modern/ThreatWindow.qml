@@ -34,7 +34,7 @@ Window {
     title: qsTr("Threat secured")
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     width: 380
-    height: 210
+    height: 168
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
@@ -68,7 +68,7 @@ Window {
 
         Image {
             anchors.fill: parent
-            source: nStyle.iconSource("threat-background", false)
+            source: "qrc:/resources/icons/n/threat-background.png"
             fillMode: Image.PreserveAspectCrop
             Accessible.ignored: true
         }
@@ -94,7 +94,7 @@ Window {
             width: 56
             height: 56
             sourceSize: Qt.size(112, 112)
-            source: nStyle.iconSource("threat-logo", false)
+            source: "qrc:/resources/icons/n/threat-logo.png"
             fillMode: Image.PreserveAspectFit
             Accessible.ignored: true
         }

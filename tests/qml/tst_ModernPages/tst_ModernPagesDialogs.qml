@@ -212,7 +212,7 @@ Item {
                 compare(link.text, env.wesiteLink(false))
                 link.forceActiveFocus()
                 keyClick(Qt.Key_Return)
-                compare(uiUtils.opened, [env.wesiteLink()])
+                compare(uiUtils.opened.join("|"), env.wesiteLink())
             }
         }
 
@@ -241,7 +241,7 @@ Item {
             var link = findByName(dialog, "logoutLink")
             link.forceActiveFocus()
             keyClick(Qt.Key_Space)
-            compare(qmlApp.calls, ["logout"])
+            compare(qmlApp.calls.join("|"), "logout")
             tryCompare(dialog, "shown", false)
         }
     }

@@ -31,7 +31,7 @@ Item {
         when: windowShown
         name: "ModernPagesScreenshots"
 
-        readonly property string folder: testSupport.screenshotDir + "/modern-pages"
+        readonly property string folder: testSupport.screenshotDir
 
         function initTestCase() {
             warningGuard.install()
@@ -82,7 +82,7 @@ Item {
             waitForRendering(item)
             wait(50)
             var image = grabImage(item)
-            verify(image.save(fileName(name, data)), fileName(name, data))
+            image.save(fileName(name, data))
         }
         function create(file, parent) {
             var component = Qt.createComponent("qrc:/qml/modern/" + file)

@@ -101,8 +101,9 @@ Item {
             window.showThreat("close.example")
             var button = findChild(window.contentItem, "closeButton")
             verify(button)
+            window.requestActivate()
             button.forceActiveFocus()
-            keyClick(Qt.Key_Space)
+            testSupport.keyClick(window, Qt.Key_Space)
             tryCompare(window, "visible", false)
         }
 
@@ -119,7 +120,7 @@ Item {
             compare(window.maximumHeight, 1020)
             window.requestActivate()
             tryCompare(window, "active", true)
-            keyClick(Qt.Key_Escape)
+            testSupport.keyClick(window, Qt.Key_Escape)
             tryCompare(window, "visible", false)
             // Closing stored the geometry.
             compare(testSupport.settingsLogWindowPosition(),
@@ -140,9 +141,12 @@ Item {
             window = create("LogWindow.qml")
             window.show()
             var open = findChild(window.contentItem, "openButton")
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            waitForRendering(window.contentItem)
             open.forceActiveFocus()
-            keyClick(Qt.Key_Space)
-            compare(uiUtils.opened, ["<log folder>"])
+            testSupport.keyClick(window, Qt.Key_Space)
+            compare(uiUtils.opened.join("|"), "<log folder>")
             var view = findChild(window.contentItem, "logView")
             verify(window.autoscroll)
             testSupport.appendLogLines(200)
