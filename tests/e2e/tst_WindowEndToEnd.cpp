@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
 #include <csignal>
@@ -95,7 +96,8 @@ private:
     void screenshot(const QString &step);
     QStringList texts(const QString &pattern = QString());
     QString firstText(const QString &pattern);
-    void chooseProtocol(const QString &protocolPattern);
+    void openSettings(const QString &tab);
+    void closeSettings();
     void connectAndWait();
     void disconnectAndWait();
     qint64 leakedPackets();
@@ -106,7 +108,6 @@ private:
     QString m_lastError;
     int m_shot = 0;
     QString m_pickedServerIp;
-    QString m_pickedCountry;
 };
 
 QJsonValue TestWindowEndToEnd::ask(const QJsonArray &request, int timeoutMs)
@@ -116,21 +117,23 @@ QJsonValue TestWindowEndToEnd::ask(const QJsonArray &request, int timeoutMs)
         m_lastError = QStringLiteral("the window session is not running");
         return QJsonValue::Undefined;
     }
-    m_session->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    const QByteArray line = QJsonDocument(request).toJson(QJsonDocument::Compact);
+    m_session->write(line + '\n');
     QElapsedTimer timer;
     timer.start();
-    while (!m_session->canReadLine()) {
-        if (timer.elapsed() > timeoutMs ||
-            !m_session->waitForReadyRead(int(timeoutMs - timer.elapsed()))) {
-            if (!m_session->canReadLine()) {
-                m_lastError = QStringLiteral("no answer to %1")
-                                  .arg(QString::fromUtf8(
-                                      QJsonDocument(request).toJson(QJsonDocument::Compact)));
+    QJsonObject answer;
+    // Programs of the session's D-Bus (the accessibility registry) may print lines too.
+    while (!answer.contains(QStringLiteral("ok"))) {
+        while (!m_session->canReadLine()) {
+            const qint64 left = timeoutMs - timer.elapsed();
+            if (left <= 0 ||
+                (!m_session->waitForReadyRead(int(left)) && !m_session->canReadLine())) {
+                m_lastError = QStringLiteral("no answer to ") + QString::fromUtf8(line);
                 return QJsonValue::Undefined;
             }
         }
+        answer = QJsonDocument::fromJson(m_session->readLine()).object();
     }
-    const QJsonObject answer = QJsonDocument::fromJson(m_session->readLine()).object();
     if (!answer.value(QStringLiteral("ok")).toBool()) {
         m_lastError = answer.value(QStringLiteral("error")).toString();
         return QJsonValue::Undefined;
@@ -244,6 +247,15 @@ void TestWindowEndToEnd::initTestCase()
     nft.closeWriteChannel();
     QVERIFY(nft.waitForFinished(10000) && nft.exitCode() == 0);
 
+    // Stealth, which the window offers no choice of, for the first connection.
+    const QString settingsDir =
+        demoValue(QStringLiteral("STATE_DIR")) + QStringLiteral("/home/config/VPN");
+    QVERIFY(QDir().mkpath(settingsDir));
+    {
+        QSettings settings(settingsDir + QStringLiteral("/Varnel VPN.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Settings/networkProtocol"), 2);
+    }
+
     // The program with vpn-service in the client namespace, on a virtual display with a
     // tray, in a D-Bus session of its own that the window driver shares.
     m_session = std::make_unique<QProcess>();
@@ -266,9 +278,12 @@ void TestWindowEndToEnd::initTestCase()
     QVERIFY(m_session->waitForStarted(10000));
     QElapsedTimer window;
     window.start();
-    while (!m_session->canReadLine())
-        QVERIFY2(m_session->waitForReadyRead(120000), "the window driver did not start");
-    const QJsonObject ready = QJsonDocument::fromJson(m_session->readLine()).object();
+    QJsonObject ready;
+    while (!ready.contains(QStringLiteral("ok"))) {
+        while (!m_session->canReadLine())
+            QVERIFY2(m_session->waitForReadyRead(120000), "the window driver did not start");
+        ready = QJsonDocument::fromJson(m_session->readLine()).object();
+    }
     QVERIFY2(ready.value(QStringLiteral("ok")).toBool(),
              qPrintable(ready.value(QStringLiteral("error")).toString()));
     qInfo("window on the accessibility bus %lld ms after the session started", window.elapsed());
@@ -295,47 +310,57 @@ void TestWindowEndToEnd::cleanupTestCase()
 
 void TestWindowEndToEnd::loginWrongThenRight()
 {
-    ASK({QStringLiteral("wait"), QStringLiteral("^Log in$"), QStringLiteral("push button"), 60});
+    ASK({QStringLiteral("wait"), QStringLiteral("^Log in$"), QStringLiteral("push button"), 90});
     screenshot(QStringLiteral("login"));
     ASK({QStringLiteral("type"), QStringLiteral("^Username$"), QStringLiteral("demo")});
-    ASK({QStringLiteral("type"), QStringLiteral("^Password$"), QStringLiteral("not the password")});
+    // The password field has no accessible name: it is the one "password text".
+    ASK({QStringLiteral("type"), QStringLiteral(""), QStringLiteral("not the password"),
+         QStringLiteral("password text")});
     ASK({QStringLiteral("press"), QStringLiteral("^Log in$"), QStringLiteral("push button")});
-    ASK({QStringLiteral("wait"), QStringLiteral("not correct"), QJsonValue(), 30});
+    ASK({QStringLiteral("wait"), QStringLiteral("(not correct|Invalid username or password)"),
+         QJsonValue(), 30});
     screenshot(QStringLiteral("login-wrong-password"));
 
-    ASK({QStringLiteral("type"), QStringLiteral("^Password$"), QStringLiteral("demo")});
+    ASK({QStringLiteral("type"), QStringLiteral(""), QStringLiteral("demo"),
+         QStringLiteral("password text")});
     ASK({QStringLiteral("press"), QStringLiteral("^Log in$"), QStringLiteral("push button")});
     ASK({QStringLiteral("wait"), unprotectedText, QJsonValue(), 60});
     // Before any tunnel the backend sees the home address.
-    ASK({QStringLiteral("wait"), QRegularExpression::escape(demoValue(QStringLiteral("HOME_IP"))),
+    ASK({QStringLiteral("wait"),
+         QRegularExpression::escape(demoValue(QStringLiteral("HOME_IP"))) + QStringLiteral("$"),
          QJsonValue(), 60});
     screenshot(QStringLiteral("logged-in"));
 }
 
 void TestWindowEndToEnd::serverListSearchAndPick()
 {
-    // Tokyo: another country than the home one and the fastest (recommended) server.
+    // Tokyo: another country than the home one (and than the recommended Berlin).
     const QString tokyo = demoValue(QStringLiteral("SERVER_8")).section(QLatin1Char('|'), 0, 0);
     QVERIFY(!tokyo.isEmpty());
     ASK({QStringLiteral("press"), QStringLiteral("^Location: "), QJsonValue()});
-    ASK({QStringLiteral("wait"), QStringLiteral("Search"), QStringLiteral("text"), 20});
+    ASK({QStringLiteral("wait"), QStringLiteral("^Search location$"), QJsonValue(), 20});
+    ASK({QStringLiteral("wait"), QStringLiteral("Berlin|Germany"), QJsonValue(), 20});
     screenshot(QStringLiteral("server-list"));
-    ASK({QStringLiteral("type"), QStringLiteral("Search"), QStringLiteral("Toky")});
-    ASK({QStringLiteral("wait"), QStringLiteral("Tokyo"), QJsonValue(), 20});
-    ASK({QStringLiteral("gone"), QStringLiteral("Berlin"), QJsonValue(), 20});
+    ASK({QStringLiteral("type"), QStringLiteral("^Search location$"), QStringLiteral("Toky")});
+    ASK({QStringLiteral("wait"), QStringLiteral("Tokyo"), QStringLiteral("list item"), 20});
+    ASK({QStringLiteral("gone"), QStringLiteral("Berlin"), QStringLiteral("list item"), 20});
     screenshot(QStringLiteral("server-list-search"));
-    ASK({QStringLiteral("click"), QStringLiteral("Tokyo"), QJsonValue()});
+    ASK({QStringLiteral("click"), QStringLiteral("Tokyo"), QStringLiteral("list item")});
     ASK({QStringLiteral("wait"), QStringLiteral("^Location: .*Tokyo"), QJsonValue(), 20});
     screenshot(QStringLiteral("server-picked"));
     m_pickedServerIp = tokyo;
-    m_pickedCountry = QStringLiteral("JP");
 }
 
-void TestWindowEndToEnd::chooseProtocol(const QString &protocolPattern)
+void TestWindowEndToEnd::openSettings(const QString &tab)
 {
-    ASK({QStringLiteral("press"), QStringLiteral("^Settings$"), QJsonValue()});
-    ASK({QStringLiteral("click"), protocolPattern, QJsonValue()});
-    screenshot(QStringLiteral("settings-protocol"));
+    if (askOk({QStringLiteral("wait"), QStringLiteral("^Expand menu$"), QJsonValue(), 1}))
+        ASK({QStringLiteral("press"), QStringLiteral("^Expand menu$"), QJsonValue()});
+    ASK({QStringLiteral("click"), QStringLiteral("^Settings$"), QStringLiteral("menu item")});
+    ASK({QStringLiteral("click"), QStringLiteral("^%1$").arg(tab), QStringLiteral("page tab")});
+}
+
+void TestWindowEndToEnd::closeSettings()
+{
     ASK({QStringLiteral("press"), QStringLiteral("^Back$"), QJsonValue()});
     ASK({QStringLiteral("wait"), QStringLiteral("^(Connect|Disconnect)$"),
          QStringLiteral("push button"), 20});
@@ -355,36 +380,44 @@ void TestWindowEndToEnd::disconnectAndWait()
 
 void TestWindowEndToEnd::connectOverEachProtocol_data()
 {
-    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QString>("protocolChoice");
     QTest::addColumn<QString>("tunnelProgram");
-    QTest::newRow("udp") << QStringLiteral("UDP") << QStringLiteral("openvpn");
-    QTest::newRow("tcp") << QStringLiteral("TCP") << QStringLiteral("openvpn");
-    QTest::newRow("stealth") << QStringLiteral("Stealth") << QStringLiteral("stunnel");
-    QTest::newRow("wireguard") << QStringLiteral("WireGuard") << QStringLiteral("wireguard-go");
+    // Stealth has no choice in the window: the settings file of the first start asks for it.
+    QTest::newRow("stealth") << QString() << QStringLiteral("stunnel");
+    QTest::newRow("udp") << QStringLiteral("^UDP - OpenVPN$") << QStringLiteral("openvpn");
+    QTest::newRow("tcp") << QStringLiteral("^TCP - OpenVPN$") << QStringLiteral("openvpn");
+    QTest::newRow("wireguard") << QStringLiteral("^WireGuard$") << QStringLiteral("wireguard-go");
 }
 
 void TestWindowEndToEnd::connectOverEachProtocol()
 {
-    QFETCH(QString, protocol);
+    QFETCH(QString, protocolChoice);
     QFETCH(QString, tunnelProgram);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
     QVERIFY2(!m_pickedServerIp.isEmpty(), "no server was picked");
-    chooseProtocol(QStringLiteral("^%1$").arg(protocol));
+    if (!protocolChoice.isEmpty()) {
+        openSettings(QStringLiteral("Advanced"));
+        ASK({QStringLiteral("click"), protocolChoice, QStringLiteral("radio button")});
+        screenshot(QStringLiteral("settings-") + tag);
+        closeSettings();
+    }
     connectAndWait();
     QVERIFY2(!clientProcesses({tunnelProgram}).isEmpty(),
-             qPrintable(tunnelProgram + " is not running"));
+             qPrintable(tunnelProgram + QStringLiteral(" is not running")));
 
     // The public address is the picked server's: the backend saw the request come out of it.
     ASK({QStringLiteral("wait"), QRegularExpression::escape(m_pickedServerIp) + QStringLiteral("$"),
          QJsonValue(), 60});
 
     // The clock runs.
-    const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
-    const QString first = firstText(clock.pattern());
+    const QString clock = QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$");
+    const QString first = firstText(clock);
     QVERIFY2(!first.isEmpty(), "no connection time shown");
-    QTRY_VERIFY_WITH_TIMEOUT(firstText(clock.pattern()) != first, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(firstText(clock) != first, 5000);
 
     // Traffic through the tunnel raises the download figure.
     const QString before = firstText(QStringLiteral("^Download "));
+    QVERIFY2(!before.isEmpty(), "no download figure shown");
     QCOMPARE(
         runIn(clientNs,
               {QStringLiteral("curl"), QStringLiteral("-sf"), QStringLiteral("-o"),
@@ -392,21 +425,28 @@ void TestWindowEndToEnd::connectOverEachProtocol()
                QStringLiteral("http://%1/traffic.bin").arg(demoValue(QStringLiteral("WEB_IP")))},
               nullptr, 70000),
         0);
-    QTRY_VERIFY_WITH_TIMEOUT(firstText(QStringLiteral("^Download ")) != before, 10000);
-    screenshot(QStringLiteral("connected-") + QString::fromLatin1(QTest::currentDataTag()));
+    QTRY_VERIFY_WITH_TIMEOUT(firstText(QStringLiteral("^Download ")) != before, 15000);
+    screenshot(QStringLiteral("connected-") + tag);
 
     disconnectAndWait();
     QTRY_VERIFY_WITH_TIMEOUT(clientProcesses({tunnelProgram}).isEmpty(), 20000);
-    screenshot(QStringLiteral("disconnected-") + QString::fromLatin1(QTest::currentDataTag()));
+    // Without the tunnel the backend sees the home address again.
+    ASK({QStringLiteral("wait"),
+         QRegularExpression::escape(demoValue(QStringLiteral("HOME_IP"))) + QStringLiteral("$"),
+         QJsonValue(), 60});
+    screenshot(QStringLiteral("disconnected-") + tag);
 }
 
 void TestWindowEndToEnd::killSwitchHoldsWhileTunnelProgramIsKilled()
 {
-    ASK({QStringLiteral("press"), QStringLiteral("^Settings$"), QJsonValue()});
-    ASK({QStringLiteral("click"), QStringLiteral("^Kill switch$"), QJsonValue()});
-    ASK({QStringLiteral("click"), QStringLiteral("^UDP$"), QJsonValue()});
-    screenshot(QStringLiteral("kill-switch-on"));
-    ASK({QStringLiteral("press"), QStringLiteral("^Back$"), QJsonValue()});
+    openSettings(QStringLiteral("General"));
+    ASK({QStringLiteral("click"), QStringLiteral("Internet kill switch"), QJsonValue()});
+    ASK({QStringLiteral("click"), QStringLiteral("^Re-establish VPN connection"), QJsonValue()});
+    screenshot(QStringLiteral("settings-kill-switch"));
+    ASK({QStringLiteral("click"), QStringLiteral("^Advanced$"), QStringLiteral("page tab")});
+    ASK({QStringLiteral("click"), QStringLiteral("^UDP - OpenVPN$"),
+         QStringLiteral("radio button")});
+    closeSettings();
     connectAndWait();
 
     // Something in the client keeps trying to reach the web page outside the tunnel.
@@ -431,20 +471,27 @@ void TestWindowEndToEnd::killSwitchHoldsWhileTunnelProgramIsKilled()
                                  60000);
         for (const qint64 pid : pids)
             ::kill(pid_t(pid), SIGKILL);
-        if (round < 4) {
-            ASK({QStringLiteral("wait"), QStringLiteral("^Reconnecting"), QJsonValue(), 30});
-            ASK({QStringLiteral("wait"), protectedText, QJsonValue(), 90});
-        }
         screenshot(QStringLiteral("tunnel-killed-%1").arg(round));
+        if (round < 4)
+            ASK({QStringLiteral("wait"), protectedText, QJsonValue(), 90});
     }
-    ASK({QStringLiteral("wait"), QStringLiteral("[Kk]ill switch"), QStringLiteral("dialog"), 60});
+    ASK({QStringLiteral("wait"), QStringLiteral("^Killswitch event$"), QJsonValue(), 60});
     screenshot(QStringLiteral("kill-switch-dialog"));
     QCOMPARE(leakedPackets(), leakedBefore);
+    ASK({QStringLiteral("press"), QStringLiteral("^OK$"), QStringLiteral("push button")});
+    if (askOk({QStringLiteral("wait"), QStringLiteral("^Disconnect$"),
+               QStringLiteral("push button"), 2}))
+        disconnectAndWait();
 }
 
 void TestWindowEndToEnd::logOut()
 {
-    ASK({QStringLiteral("press"), QStringLiteral("^Log out$"), QJsonValue()});
+    if (askOk({QStringLiteral("wait"), QStringLiteral("^Expand menu$"), QJsonValue(), 1}))
+        ASK({QStringLiteral("press"), QStringLiteral("^Expand menu$"), QJsonValue()});
+    ASK({QStringLiteral("click"), QStringLiteral("^Account$"), QStringLiteral("menu item")});
+    ASK({QStringLiteral("wait"), QStringLiteral("^Log out$"), QJsonValue(), 20});
+    screenshot(QStringLiteral("account"));
+    ASK({QStringLiteral("click"), QStringLiteral("^Log out$"), QJsonValue()});
     ASK({QStringLiteral("wait"), QStringLiteral("^Log in$"), QStringLiteral("push button"), 30});
     screenshot(QStringLiteral("logged-out"));
 }

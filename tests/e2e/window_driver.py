@@ -17,11 +17,12 @@ given, is an AT-SPI role name such as "push button", "text", "label", "check box
   ["gone", PATTERN, ROLE|null, SECONDS]   until no showing object matches
   ["press", PATTERN, ROLE|null]           the object's first action (a button's "Press")
   ["click", PATTERN, ROLE|null]           a mouse click in the middle of the object
-  ["type", PATTERN, TEXT]                 click a text field, select all, type TEXT
+  ["type", PATTERN, TEXT, ROLE?]          click a text field, select all, type TEXT
   ["key", KEYS]                           xdotool key names, e.g. "Return", "ctrl+a"
   ["texts", PATTERN|null]                 names and texts of the showing objects
   ["tree"]                                the whole tree: role, name, text, states, extents
   ["screenshot", PATH]                    the whole display as PNG
+  ["sleep", SECONDS]                      waits
   ["alive"]                               whether the program still runs
   ["quit"]                                ends the program (SIGTERM) and this driver
 """
@@ -129,8 +130,15 @@ def describe(node):
             "description": node.description or "", "states": states, "extents": box}
 
 
+# The roles of the fields a person types into.
+TEXT_ROLES = ("text", "password text", "entry")
+
+
 def matches(node, pattern, role):
-    if role and node.getRoleName() != role:
+    if isinstance(role, tuple):
+        if node.getRoleName() not in role:
+            return False
+    elif role and node.getRoleName() != role:
         return False
     regex = re.compile(pattern)
     return bool(regex.search(node.name or "") or regex.search(text_of(node)))
@@ -192,7 +200,7 @@ def command(request):
         click(node)
         return node.name
     if name == "type":
-        node = wait_for(request[1], "text", 10)
+        node = wait_for(request[1], request[3] if len(request) > 3 else TEXT_ROLES, 10)
         click(node)
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace"], check=True)
         subprocess.run(["xdotool", "type", "--delay", "20", request[2]], check=True)
@@ -215,6 +223,9 @@ def command(request):
         os.makedirs(os.path.dirname(request[1]), exist_ok=True)
         subprocess.run(["import", "-window", "root", request[1]], check=True)
         return request[1]
+    if name == "sleep":
+        time.sleep(request[1])
+        return True
     if name == "alive":
         return program.poll() is None
     raise ValueError("unknown command %r" % name)
