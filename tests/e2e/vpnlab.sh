@@ -29,6 +29,8 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The servers and the namespace clean-up are shared with the demo network.
+source "$here/../../tools/demo/vpn-servers.sh"
 cmd=${1:-}
 name=${2:-}
 shift 2 2>/dev/null || true
@@ -48,33 +50,7 @@ down() {
     if [[ -f $state/watcher.pid && "${VPNLAB_FROM_WATCHER:-}" != 1 ]]; then
         kill "$(cat "$state/watcher.pid")" 2>/dev/null
     fi
-    local ns pid round
-    for round in TERM KILL; do
-        for ns in "$cli" "$srv"; do
-            [[ -e /run/netns/$ns ]] || continue
-            for pid in $(ip netns pids "$ns" 2>/dev/null); do
-                [[ -n "$owner" && "$pid" == "$owner" ]] && continue
-                kill -s "$round" "$pid" 2>/dev/null
-            done
-        done
-        # Give the programs a moment to remove their routes, sockets and files.
-        for _ in 1 2 3 4 5 6 7 8 9 10; do
-            local left=0
-            for ns in "$cli" "$srv"; do
-                [[ -e /run/netns/$ns ]] || continue
-                for pid in $(ip netns pids "$ns" 2>/dev/null); do
-                    [[ -n "$owner" && "$pid" == "$owner" ]] && continue
-                    left=1
-                done
-            done
-            ((left)) || break
-            sleep 0.2
-        done
-    done
-    for ns in "$cli" "$srv"; do
-        [[ -e /run/netns/$ns ]] && ip netns del "$ns" 2>/dev/null
-        rm -rf "/etc/netns/$ns"
-    done
+    vpnsrv_stop_namespaces "$owner" "$cli" "$srv"
     rm -f "/var/run/wireguard/$wgif.sock"
     rm -rf "$state"
     return 0
@@ -90,16 +66,6 @@ fail() {
     done
     down
     exit 1
-}
-
-wait_for() { # seconds, command...
-    local limit=$(($1 * 10))
-    shift
-    for ((i = 0; i < limit; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 up() {
@@ -146,75 +112,15 @@ up() {
     mkdir -p "/etc/netns/$cli" && echo "nameserver $gateway_ip" >"/etc/netns/$cli/resolv.conf" || fail "resolv.conf"
 
     # Credentials of the test user; the password has a blank, a quote and a backslash.
-    local user="lab$name" password="pw $RANDOM\"q\\x"
-    printf '%s\n%s\n' "$user" "$password" >"$state/userpass"
-    cat >"$state/check-user.sh" <<CHECK
-#!/bin/sh
-# openvpn passes a file with the user name and the password on two lines.
-head -n 2 "\$1" | cmp -s - "$state/userpass"
-CHECK
-    chmod 0755 "$state/check-user.sh"
-
-    local proto subnet port_opts
-    for proto in udp tcp; do
-        if [[ $proto == udp ]]; then subnet=10.8.0.0; else subnet=10.9.0.0; fi
-        cat >"$state/$proto.conf" <<CONF
-mode server
-tls-server
-proto $([[ $proto == udp ]] && echo udp || echo tcp-server)
-$([[ $proto == udp ]] && echo "local $server_ip")
-port 1194
-dev tun
-topology subnet
-server $subnet 255.255.255.0
-ca $state/ca.crt
-cert $state/server.crt
-key $state/server.key
-dh none
-tls-crypt $state/tls-crypt.key
-auth SHA256
-data-ciphers AES-256-GCM
-verify-client-cert none
-username-as-common-name
-duplicate-cn
-script-security 2
-auth-user-pass-verify $state/check-user.sh via-file
-keepalive 2 10
-push "dhcp-option DNS $pushed_dns"
-push "dhcp-option DNS6 $pushed_dns6"
-$( ((default_route)) && echo 'push "redirect-gateway def1"')
-verb 3
-daemon vpnlab-$name-$proto
-writepid $state/openvpn-$proto.pid
-log $state/openvpn-$proto.log
-CONF
-        ip netns exec "$srv" openvpn --config "$state/$proto.conf" || fail "openvpn $proto"
-    done
-    wait_for 10 grep -q "Initialization Sequence Completed" "$state/openvpn-udp.log" || fail "openvpn udp not ready"
-    wait_for 10 grep -q "Initialization Sequence Completed" "$state/openvpn-tcp.log" || fail "openvpn tcp not ready"
-
-    cat >"$state/stunnel.conf" <<CONF
-foreground = no
-pid = $state/stunnel.pid
-output = $state/stunnel.log
-[openvpn]
-accept = $server_ip:443
-connect = 127.0.0.1:1194
-cert = $state/server.crt
-key = $state/server.key
-CONF
-    ip netns exec "$srv" stunnel "$state/stunnel.conf" || fail "stunnel"
-    wait_for 10 test -s "$state/stunnel.pid" || fail "stunnel not ready"
-
-    # WireGuard: the server side of one peer whose key pair the lab makes for the client.
-    local wg_client_key wg_client_pub wg_server_pub
+    # WireGuard: one peer whose key pair the lab makes for the client.
+    local user="lab$name" password="pw $RANDOM\"q\\x" wg_client_key wg_client_pub wg_server_pub
     wg_client_key=$(wg genkey) && wg_client_pub=$(wg pubkey <<<"$wg_client_key") || fail "wg keys"
-    wg_server_pub=$(wg pubkey <"$state/wg-server.key") || fail "wg server key"
-    (ip netns exec "$srv" setsid wireguard-go -f "$wgif" >"$state/wireguard-go.log" 2>&1 &)
-    wait_for 10 test -S "/var/run/wireguard/$wgif.sock" || fail "wireguard-go not ready"
-    ip netns exec "$srv" wg set "$wgif" listen-port 55888 private-key "$state/wg-server.key" \
-        peer "$wg_client_pub" allowed-ips 10.10.0.2/32 || fail "wg set"
-    ip -n "$srv" addr add 10.10.0.1/24 dev "$wgif" && ip -n "$srv" link set "$wgif" up || fail "wg addr"
+    vpnsrv_start --ns "$srv" --state "$state" --ip $server_ip --user "$user" \
+        --password "$password" --dns $pushed_dns --dns6 $pushed_dns6 \
+        $( ((default_route)) && echo --default-route) --ident "vpnlab-$name" --wg-if "$wgif" \
+        --wg-address 10.10.0.1/24 --wg-peer "$wg_client_pub" --wg-peer-ip 10.10.0.2/32 \
+        || fail "servers did not start"
+    wg_server_pub=$(cat "$state/wg-server.pub")
 
     if [[ -n "$owner" ]]; then
         (VPNLAB_FROM_WATCHER=1 setsid bash -c \

@@ -5,7 +5,7 @@ It plays the VPN service's API for development, the demo and the tests:
 
   POST /v3_2/accounts/validate        login check (Bearer key, JSON envelope reply)
   GET  /v3_1/private/accounts/<name>  account and WireGuard data (Basic authentication)
-  GET  /v3/geoip                      the caller's address and its place
+  GET  /v3/geoip                      the caller's address and its place (--geoip-map)
   GET  /feeds/serverinfo.xml          the XML server feed, read from a file on every request
   POST /api/feedback                  feedback (Bearer feedback key, multipart form data)
   GET  /v3_2/products                 tariff plans
@@ -158,6 +158,8 @@ class Backend:
         self.users = load_json(users_path, {})
         self.geoip = dict(DEFAULT_GEOIP)
         self.geoip.update(load_json(args.geoip, {}))
+        # Per caller address: {"ADDRESS": {"iso_code": ..., "city": ...}, ...}.
+        self.geoip_map = load_json(args.geoip_map, {})
         self.controls = {}
         self.lock = threading.Lock()
         self.feedback_dir = os.path.join(self.state_dir, "feedback")
@@ -296,6 +298,7 @@ class Handler(BaseHTTPRequestHandler):
             return
         if path == "/v3/geoip":
             data = dict(self.backend.geoip)
+            data.update(self.backend.geoip_map.get(self.client_address[0], {}))
             data.setdefault("ip", self.client_address[0])
             return self.send_json(200, {"data": data})
         if path == "/feeds/serverinfo.xml":
@@ -411,6 +414,12 @@ def main():
     parser.add_argument("--feed", default=DEFAULT_FEED,
                         help="XML server feed file, read on every request")
     parser.add_argument("--geoip", help="JSON file with the GeoIP answer's members")
+    parser.add_argument("--geoip-map", metavar="FILE",
+                        help="JSON file mapping a caller's address to the GeoIP members "
+                             "that differ for it")
+    parser.add_argument("--listen", default="127.0.0.1",
+                        help="address to listen on (default 127.0.0.1; the certificate "
+                             "names 127.0.0.1 and localhost only)")
     parser.add_argument("--api-key", help="Bearer key of the login request")
     parser.add_argument("--feedback-key", help="Bearer key of the feedback request")
     parser.add_argument("--mode", action="append", metavar="PATH=MODE[:DELAY_MS]",
@@ -427,7 +436,7 @@ def main():
         print(ca_cert)
         return
 
-    server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    server = ThreadingHTTPServer((args.listen, args.port), Handler)
     server.daemon_threads = True
     server.backend = backend
     server.verbose = args.verbose
@@ -437,7 +446,7 @@ def main():
     server.socket = context.wrap_socket(server.socket, server_side=True,
                                         do_handshake_on_connect=False)
     port = server.server_address[1]
-    print("listening on 127.0.0.1:%d" % port, flush=True)
+    print("listening on %s:%d" % (args.listen, port), flush=True)
     log("CA certificate: %s" % ca_cert)
     try:
         server.serve_forever()
