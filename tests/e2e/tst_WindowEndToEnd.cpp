@@ -202,11 +202,6 @@ qint64 TestWindowEndToEnd::leakedPackets()
 void TestWindowEndToEnd::initTestCase()
 {
     VARNEL_REQUIRE_ROOT();
-    // Until the window exposes what a person reads (the login error, the connection state,
-    // the connection time and traffic) and a fresh session has no keyring prompt, the test
-    // runs only on request.
-    if (qEnvironmentVariableIntValue("VARNEL_WINDOW_TEST") != 1)
-        QSKIP("the window lacks accessible texts this test reads; VARNEL_WINDOW_TEST=1 runs it");
     const auto missing = [](const QString &what) {
         if (TestSupport::isCi())
             QFAIL(qPrintable(what + QStringLiteral(" is missing, and CI=true must run this test")));
