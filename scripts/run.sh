@@ -52,16 +52,17 @@ if [[ -n "${DISPLAY:-}" ]]; then
 fi
 
 program=("$build/app/varnelvpn" "$@")
+keyring=(bash "$demo/unlocked-keyring.sh" "$state/keyring")
 if ((virtual)); then
     # The virtual display's name and cookie go to STATE/display for the screenshots.
     ip netns exec vdemo-cli bash "$demo/demo-client.sh" "$build" "$state" \
         xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
         bash -c 'printf "%s\n%s\n" "$DISPLAY" "$XAUTHORITY" >"$0/display"; exec "$@"' "$state" \
-        "$root/scripts/with-tray.sh" dbus-run-session -- "${program[@]}" &
+        "$root/scripts/with-tray.sh" dbus-run-session -- "${keyring[@]}" "${program[@]}" &
 else
     printf '%s\n%s\n' "$DISPLAY" "${XAUTHORITY:-}" >"$state/display"
     ip netns exec vdemo-cli bash "$demo/demo-client.sh" "$build" "$state" \
-        dbus-run-session -- "${program[@]}" &
+        dbus-run-session -- "${keyring[@]}" "${program[@]}" &
 fi
 client=$!
 
