@@ -7,13 +7,16 @@
 #include "DevBackend.h"
 #include "LogCapture.h"
 #include "app/QmlBridge.h"
+#include "app/base/Env.h"
 #include "app/base/Logger.h"
 #include "models/ServerListModel.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QWindow>
 #include <QtTest>
 
@@ -36,6 +39,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The modern look: its controls are the ones registered for QML.
+        Env::setClassicView(false);
         QVERIFY(Logger::instance());
         QFile feed(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"));
         QVERIFY(feed.open(QIODevice::ReadOnly));
@@ -83,6 +88,25 @@ private slots:
             QTest::qWait(300);
         }
         QTest::qWait(1000);
+
+        // The log and threat windows are windows of their own beside this one (not embedded
+        // in it), and the connection information reaches QML.
+        QVERIFY(QMetaObject::invokeMethod(root, "openLogWindow"));
+        QVERIFY(QMetaObject::invokeMethod(root, "showThreat",
+                                          Q_ARG(QVariant, QStringLiteral("bad.example"))));
+        for (const char *name : {"logWindow", "threatWindow"}) {
+            auto *child = qobject_cast<QWindow *>(root->property(name).value<QObject *>());
+            QVERIFY2(child, name);
+            QTRY_VERIFY2(child->isVisible(), name);
+            QVERIFY2(!child->parent(), name);
+            QVERIFY2(QGuiApplication::topLevelWindows().contains(child), name);
+            QCOMPARE(child->transientParent(), window);
+            child->close();
+        }
+        QQmlExpression info(qmlContext(root), root,
+                            QStringLiteral("vpnCore.vpnConnectionInfo.downloaded.value"));
+        QCOMPARE(info.evaluate().toString(), QStringLiteral("0"));
+        QVERIFY2(!info.hasError(), qPrintable(info.error().toString()));
 
         QStringList texts;
         for (const QQmlError &error : warnings)
