@@ -871,6 +871,10 @@ Do you want to update to version %1?</source>
             <source>Advanced</source>
             <translation>高级</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>设置分区</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

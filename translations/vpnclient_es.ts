@@ -871,6 +871,10 @@ Do you want to update to version %1?</source>
             <source>Advanced</source>
             <translation>Avanzado</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>Secciones de configuración</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

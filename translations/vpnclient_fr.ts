@@ -871,6 +871,10 @@ Voulez-vous passer à la version %1 ?</translation>
             <source>Advanced</source>
             <translation>Avancé</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>Sections des paramètres</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

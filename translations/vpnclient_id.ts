@@ -871,6 +871,10 @@ Perbarui ke versi %1?</translation>
             <source>Advanced</source>
             <translation>Lanjutan</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>Bagian pengaturan</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

@@ -871,6 +871,10 @@ Do you want to update to version %1?</source>
             <source>Advanced</source>
             <translation>詳細</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>設定のセクション</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

@@ -871,6 +871,10 @@ Kemas kini ke versi %1?</translation>
             <source>Advanced</source>
             <translation>Lanjutan</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>Bahagian tetapan</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

@@ -871,6 +871,10 @@ Gusto mo bang mag-update sa bersyon %1?</translation>
             <source>Advanced</source>
             <translation>Advanced</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>Mga seksyon ng setting</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

@@ -871,6 +871,10 @@ Do you want to update to version %1?</source>
             <source>Advanced</source>
             <translation>Дополнительно</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>Разделы настроек</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

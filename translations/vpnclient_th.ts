@@ -871,6 +871,10 @@ Do you want to update to version %1?</source>
             <source>Advanced</source>
             <translation>ขั้นสูง</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>ส่วนของการตั้งค่า</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

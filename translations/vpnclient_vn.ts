@@ -871,6 +871,10 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
             <source>Advanced</source>
             <translation>Nâng cao</translation>
         </message>
+        <message>
+            <source>Settings sections</source>
+            <translation>Các mục cài đặt</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/WireGuardAccount.h"
+#include "core/VpnConnectionInfo.h"
 #include "core/records/ConnectionData.h"
 #include "core/records/ConnectionState.h"
 #include "servers/Location.h"
@@ -21,7 +22,6 @@ class MultiPing;
 class NetworkApi;
 class PortChecker;
 class StatusSettings;
-class VpnConnectionInfo;
 
 // The orchestrator of the VPN connection: it holds the server chosen for the next
 // connection, validates the request, finds an open port when the port is automatic, runs

@@ -1,5 +1,10 @@
 #include "theme/ClassicTheme.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
 ClassicTheme::ClassicTheme(QObject *parent) : Theme(QStringLiteral("classic"), parent)
 {
     setObjectName(QStringLiteral("ClassicTheme"));
@@ -33,13 +38,28 @@ void ClassicTheme::notifyChanges(bool all)
 
 void ClassicTheme::updateThemePropertiesSave(QSettings &settings, PropertyMap &map)
 {
-    Q_UNUSED(settings)
+    // A picture chosen from a local file is copied beside the saved theme file, into its
+    // "resources" folder, where the saved relative path finds it.
+    const QDir themeFolder = QFileInfo(settings.fileName()).absoluteDir();
     const QList<QPair<QString, QString>> images = {
         {QStringLiteral("generalLogoFileName"), QStringLiteral("resources/logo.png")},
         {QStringLiteral("generalBackgroundImage"), QStringLiteral("resources/background.png")}};
     for (const auto &image : images) {
         auto it = map.find(image.first);
-        if (it != map.end() && it->data().toString().startsWith(localFilePrefix))
-            it->setData(image.second);
+        if (it == map.end() || !it->data().toString().startsWith(localFilePrefix))
+            continue;
+        const QString source = QUrl(it->data().toString()).toLocalFile();
+        const QString target = themeFolder.filePath(image.second);
+        it->setData(image.second);
+        const QFileInfo sourceInfo(source);
+        if (sourceInfo.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+            continue;
+        if (!sourceInfo.isFile()) {
+            logWarning(QString("The picture '%1' is missing: not copied").arg(source));
+            continue;
+        }
+        if (!themeFolder.mkpath(QFileInfo(image.second).path()) ||
+            (QFileInfo::exists(target) && !QFile::remove(target)) || !QFile::copy(source, target))
+            logWarning(QString("Cannot copy the picture '%1' to '%2'").arg(source, target));
     }
 }

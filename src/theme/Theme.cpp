@@ -249,13 +249,34 @@ bool Theme::save(const QUrl &url)
 
 bool Theme::configIsReadOnly()
 {
-    QSettings settings(brandingFileName(), QSettings::IniFormat);
-    settings.beginGroup(mainGroup);
-    settings.setValue(QStringLiteral("dateTime"),
-                      QDateTime::currentDateTime().toString(timeFormat));
-    settings.endGroup();
-    settings.sync();
-    return settings.status() != QSettings::NoError;
+    const QString fileName = brandingFileName();
+    // The probe writes the file; what it creates (the file, missing folders) it removes, so
+    // that a missing theme file stays missing and the defaults apply on the next start.
+    QString createdFolder;
+    for (QString folder = QFileInfo(fileName).absolutePath();
+         !QFileInfo::exists(folder) && folder != QFileInfo(folder).absolutePath();
+         folder = QFileInfo(folder).absolutePath())
+        createdFolder = folder;
+    const bool fileExisted = QFileInfo::exists(fileName);
+    bool readOnly = false;
+    {
+        QSettings settings(fileName, QSettings::IniFormat);
+        settings.beginGroup(mainGroup);
+        settings.setValue(QStringLiteral("dateTime"),
+                          QDateTime::currentDateTime().toString(timeFormat));
+        settings.endGroup();
+        settings.sync();
+        readOnly = settings.status() != QSettings::NoError;
+    }
+    if (!fileExisted && QFileInfo(fileName).isFile())
+        QFile::remove(fileName);
+    if (!createdFolder.isEmpty()) {
+        // Only empty folders go, from the deepest up to the first one the probe created.
+        QString folder = QFileInfo(fileName).absolutePath();
+        while (QDir().rmdir(folder) && folder != createdFolder)
+            folder = QFileInfo(folder).absolutePath();
+    }
+    return readOnly;
 }
 
 // ---- property lists ----------------------------------------------------------------------

@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QWindow>
 #include <QtTest>
 
@@ -37,6 +39,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The modern look: its controls are the ones registered for QML.
+        Env::setClassicView(false);
         QVERIFY(Logger::instance());
         // The look of this edition, as the entry point sets it from the command line.
         Env::setClassicView(false);
@@ -87,6 +91,25 @@ private slots:
             QTest::qWait(300);
         }
         QTest::qWait(1000);
+
+        // The log and threat windows are windows of their own beside this one (not embedded
+        // in it), and the connection information reaches QML.
+        QVERIFY(QMetaObject::invokeMethod(root, "openLogWindow"));
+        QVERIFY(QMetaObject::invokeMethod(root, "showThreat",
+                                          Q_ARG(QVariant, QStringLiteral("bad.example"))));
+        for (const char *name : {"logWindow", "threatWindow"}) {
+            auto *child = qobject_cast<QWindow *>(root->property(name).value<QObject *>());
+            QVERIFY2(child, name);
+            QTRY_VERIFY2(child->isVisible(), name);
+            QVERIFY2(!child->parent(), name);
+            QVERIFY2(QGuiApplication::topLevelWindows().contains(child), name);
+            QCOMPARE(child->transientParent(), window);
+            child->close();
+        }
+        QQmlExpression info(qmlContext(root), root,
+                            QStringLiteral("vpnCore.vpnConnectionInfo.downloaded.value"));
+        QCOMPARE(info.evaluate().toString(), QStringLiteral("0"));
+        QVERIFY2(!info.hasError(), qPrintable(info.error().toString()));
 
         QStringList texts;
         for (const QQmlError &error : warnings)

@@ -5,8 +5,13 @@
 // warning fails the run.
 #include "ModernFixture.h"
 #include "app/base/InterfaceFonts.h"
+#include "theme/Theme.h"
+#include "theme/ThemeViewModels.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -42,12 +47,41 @@ private:
     QStringList m_lines;
 };
 
+// Environment variables for the test functions, published as "testEnv".
+class TestEnv : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void set(const QString &name, const QString &value)
+    {
+        qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+    }
+    Q_INVOKABLE void unset(const QString &name) { qunsetenv(name.toLocal8Bit().constData()); }
+    // Copies a resource picture (":/...") to a local path, folders created.
+    Q_INVOKABLE bool copyResource(const QString &resource, const QString &path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile::remove(path);
+        return QFile::copy(resource, path);
+    }
+};
+
+// The theme editor's models (ThemeViewModels is no QObject).
+class ThemeModelHolder : public QObject
+{
+public:
+    explicit ThemeModelHolder(QObject *parent) : QObject(parent) { models.initialize(this); }
+    ThemeViewModels models;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
 
 public:
     QmlWarnings warnings;
+    TestEnv testEnv;
 
 public slots:
     void applicationAvailable()
@@ -67,6 +101,11 @@ public slots:
         fixture->loadServers();
         fixture->publish(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), &warnings);
+        engine->rootContext()->setContextProperty(QStringLiteral("testEnv"), &testEnv);
+        auto *themeModels = new ThemeModelHolder(engine);
+        themeModels->models.setTheme(qobject_cast<Theme *>(
+            engine->rootContext()->contextProperty(QStringLiteral("theme")).value<QObject *>()));
+        themeModels->models.setContextProperty(engine);
         connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) {
             warnings.total += errors.size();
             warnings.add(errors);

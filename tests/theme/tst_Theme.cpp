@@ -41,8 +41,10 @@ private slots:
     void themeFile();
     void loadRefusals();
     void saveAndLoadAgain();
+    void saveCopiesPictures();
     void saveToUnwritablePath();
     void readOnlyDetection();
+    void readOnlyProbeLeavesNoFile();
     void colorData_data();
     void colorData();
     void colorHelpers();
@@ -220,6 +222,45 @@ void TestTheme::saveAndLoadAgain()
     QCOMPARE(modernAgain.accentColor(), QString("#2d7cbb"));
 }
 
+void TestTheme::saveCopiesPictures()
+{
+    const QString pictures = m_dir.filePath("chosen pictures");
+    QVERIFY(QDir().mkpath(pictures));
+    writeFile(pictures + "/my logo.png", "logo bytes");
+    writeFile(pictures + "/back.png", "background bytes");
+    writeFile(pictures + "/other.png", "other bytes");
+    ClassicTheme theme;
+    auto choose = [&theme](const char *id, const QString &file) {
+        ThemeProperty property = theme.themeProperty(id);
+        property.setData(QUrl::fromLocalFile(file).toString());
+        theme.themePropertyChanged(property);
+    };
+    auto content = [](const QString &file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    choose("generalLogoFileName", pictures + "/my logo.png");
+    choose("generalBackgroundImage", pictures + "/back.png");
+    const QString path = m_dir.filePath("copied/classic.ini");
+    QVERIFY(theme.save(QUrl::fromLocalFile(path)));
+    QCOMPARE(content(m_dir.filePath("copied/resources/logo.png")), QByteArray("logo bytes"));
+    QCOMPARE(content(m_dir.filePath("copied/resources/background.png")),
+             QByteArray("background bytes"));
+
+    // Reopened, the pictures are found beside the file; a new choice replaces the copy, and
+    // a picture chosen from the resources folder itself stays.
+    ClassicTheme again;
+    QVERIFY(again.load(QUrl::fromLocalFile(path)));
+    QCOMPARE(content(QUrl(again.updateResourceProperty(again.generalLogoFileName())).toLocalFile()),
+             QByteArray("logo bytes"));
+    choose("generalLogoFileName", pictures + "/other.png");
+    choose("generalBackgroundImage", m_dir.filePath("copied/resources/background.png"));
+    QVERIFY(theme.save(QUrl::fromLocalFile(path)));
+    QCOMPARE(content(m_dir.filePath("copied/resources/logo.png")), QByteArray("other bytes"));
+    QCOMPARE(content(m_dir.filePath("copied/resources/background.png")),
+             QByteArray("background bytes"));
+}
+
 void TestTheme::saveToUnwritablePath()
 {
     ClassicTheme theme;
@@ -248,6 +289,29 @@ void TestTheme::readOnlyDetection()
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path));
     QVERIFY(theme.configIsReadOnly());
+}
+
+void TestTheme::readOnlyProbeLeavesNoFile()
+{
+    const QString folder = m_dir.filePath("probe/theme");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/classic.ini";
+    writeFile(path, "[Main]\nversion=1\nbrandingEnabled=true\ndarkStyle=false\n");
+    ClassicTheme theme;
+    QVERIFY(theme.load(QUrl::fromLocalFile(path)));
+
+    // A missing theme file stays missing: the next start reads the defaults.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!theme.configIsReadOnly());
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(QFileInfo::exists(folder));
+
+    // Missing folders too, up to the existing one.
+    QVERIFY(QDir(m_dir.filePath("probe")).removeRecursively());
+    QVERIFY(!theme.configIsReadOnly());
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("probe")));
+    QVERIFY(QFileInfo::exists(m_dir.path()));
 }
 
 void TestTheme::colorData_data()

@@ -22,6 +22,13 @@ Rectangle {
 
     color: nStyle.generalBackgroundColor
 
+    // The unit of a byte count: bytes ("B") while nothing has been counted.
+    function unitOf(speedInfo) {
+        if (speedInfo && speedInfo.dimension !== "")
+            return speedInfo.dimension
+        return qsTranslate("QObject", "B")
+    }
+
     function stateText(state) {
         switch (state) {
         case ConnectionState.Disconnected: return qsTr("You are not protected")
@@ -126,7 +133,7 @@ Rectangle {
                 title: qsTr("Download")
                 iconName: "arrow-down"
                 value: vpnCore.vpnConnectionInfo.downloaded ? vpnCore.vpnConnectionInfo.downloaded.value : "0"
-                unit: vpnCore.vpnConnectionInfo.downloaded ? vpnCore.vpnConnectionInfo.downloaded.dimension : ""
+                unit: page.unitOf(vpnCore.vpnConnectionInfo.downloaded)
             }
             VpnTrafficIndicator {
                 objectName: "uploadIndicator"
@@ -134,7 +141,7 @@ Rectangle {
                 title: qsTr("Upload")
                 iconName: "arrow-up"
                 value: vpnCore.vpnConnectionInfo.uploaded ? vpnCore.vpnConnectionInfo.uploaded.value : "0"
-                unit: vpnCore.vpnConnectionInfo.uploaded ? vpnCore.vpnConnectionInfo.uploaded.dimension : ""
+                unit: page.unitOf(vpnCore.vpnConnectionInfo.uploaded)
             }
         }
 

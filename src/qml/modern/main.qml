@@ -32,6 +32,7 @@ ApplicationWindow {
     property var feedbackDialog: null
     property var threatWindow: null
     property var logWindow: null
+    property var themeWindow: null
 
     readonly property alias splashPage: splashPage
     readonly property alias loginPage: loginPage
@@ -74,7 +75,27 @@ ApplicationWindow {
         applyWidth(true)
     }
 
+    // The theme editor comes with the first showing of this window (a window that belongs
+    // to a hidden one would stay hidden).
+    onVisibleChanged: {
+        if (visible && !themeWindow && env.themeEditorMode)
+            createThemeWindow()
+    }
+
     onClosing: Utils.onClosingHandler(appWindow, close)
+
+    // The theme editor stands right of this window, which follows it when it moves.
+    function createThemeWindow() {
+        var component = Qt.createComponent("NThemeWindow.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("Cannot create object 'NThemeWindow.qml':", component.errorString())
+            return
+        }
+        themeWindow = component.createObject(appWindow.contentItem, {"mainWindow": appWindow})
+        themeWindow.x = appWindow.x + appWindow.width + 10
+        themeWindow.y = appWindow.y
+        themeWindow.show()
+    }
 
     // Width of the current mode; minimum and maximum follow it. Re-centres on demand.
     function applyWidth(recentre) {

@@ -66,6 +66,7 @@ FocusScope {
         spacing: 4
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.PageTabList
+        Accessible.name: qsTr("Settings sections")
         Keys.onLeftPressed: currentIndex = 0
         Keys.onRightPressed: currentIndex = 1
 

@@ -22,11 +22,7 @@ ModernWindowTestCase {
             var item = stack.pop()
             if (!item || !item.visible)
                 continue
-            // The shared settings content's tab bar (its tab buttons are named) is left to
-            // the shared controls.
-            var sharedTabBar = String(item).indexOf("TabBar") === 0 && item.parent
-                               && item.parent.objectName === "settingsContent"
-            if (item !== root && reachable(item) && !sharedTabBar) {
+            if (item !== root && reachable(item)) {
                 var name = item.Accessible.name
                 if (!name || name === "")
                     result.push(item.objectName || item.toString())

@@ -160,9 +160,6 @@ Item {
             var background = folder + "/pictures/my-background.png"
             verify(support.copyFile("qrc:/resources/icons/vpn.png", logo))
             verify(support.copyFile("qrc:/resources/icons/n/background.png", background))
-            // Pictures of a theme travel beside its file, in the names the file gives them.
-            verify(support.copyFile(logo, folder + "/resources/logo.png"))
-            verify(support.copyFile(background, folder + "/resources/background.png"))
             themeListModel.updateCurrentThemeProperty("generalLogoFileName", logo)
             themeListModel.updateCurrentThemeProperty("generalBackgroundImage", background)
             themeListModel.updateCurrentThemeProperty("generalButtonTextColor", "#abcdef")
@@ -174,6 +171,11 @@ Item {
             compare(support.iniValue(url, "Main", "darkStyle"), "true")
             compare(support.iniValue(url, "Style", "generalLogoFileName"), "resources/logo.png")
             compare(support.iniValue(url, "Style", "generalBackgroundImage"), "resources/background.png")
+            // The save copies the chosen pictures beside the file, in the names it gives them.
+            verify(support.exists(folder + "/resources/logo.png"))
+            compare(support.readFile(folder + "/resources/logo.png"), support.readFile(logo))
+            verify(support.exists(folder + "/resources/background.png"))
+            compare(support.readFile(folder + "/resources/background.png"), support.readFile(background))
             compare(support.iniValue(url, "Style", "generalButtonTextColor"), "#abcdef")
             compare(support.iniValue(url, "Style", "connectionPageCirclesColor"), "#222222")
             // The live theme keeps the chosen file, not the rewritten path.
