@@ -217,6 +217,8 @@ Rectangle {
                 height: text === "" ? 0 : implicitHeight
                 text: page.errorText
                 color: "#e5484d"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 horizontalAlignment: Text.AlignHCenter

@@ -12,7 +12,9 @@ Rectangle {
     radius: 14
     color: nStyle.menuColor
     Accessible.role: Accessible.StaticText
-    Accessible.name: vpnCore.currentIpInfoText + " " + ip
+    // The address and the country its flag shows, as a person reads them.
+    Accessible.name: [vpnCore.currentIpInfoText, ipOverride, countryOverride]
+                     .filter(function(part) { return part !== "" }).join(" ")
 
     Connections {
         // The location object stays the same; its contents change.
@@ -20,10 +22,12 @@ Rectangle {
         function onCurrentLocationChanged() {
             ipItem.flagSourceOverride = vpnCore.currentLocation.countryFlagSource()
             ipItem.ipOverride = vpnCore.currentLocation.ip()
+            ipItem.countryOverride = vpnCore.currentLocation.countryName()
         }
     }
     property string flagSourceOverride: flagSource
     property string ipOverride: ip
+    property string countryOverride: vpnCore.currentLocation ? vpnCore.currentLocation.countryName() : ""
 
     Rectangle {
         id: flagFrame

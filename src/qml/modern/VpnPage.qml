@@ -181,6 +181,8 @@ Rectangle {
             anchors.rightMargin: 24
             horizontalAlignment: Text.AlignHCenter
             text: page.stateText(page.connectionState)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: page.connectionState === ConnectionState.Connected ? nStyle.accentColor
                                                                         : (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
             font.pixelSize: 15

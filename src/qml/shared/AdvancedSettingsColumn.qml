@@ -88,7 +88,7 @@ Column {
     ARadioButton {
         id: wireGuardRadio
         width: parent.width
-        visible: qmlApp.wireGuardIsSupported()
+        visible: !!qmlApp && qmlApp.wireGuardIsSupported()
         ButtonGroup.group: protocolGroup
         text: env.wireGuardProtocolName()
         note: qsTr("Fast, modern, secure VPN channel")

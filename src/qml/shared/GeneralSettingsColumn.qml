@@ -185,7 +185,7 @@ Column {
     ASwitch {
         id: autoUpdateSwitch
         width: parent.width
-        visible: qmlApp.updateEnabled()
+        visible: !!qmlApp && qmlApp.updateEnabled()
         text: qsTr("Automatically update application")
     }
     ASwitch {
