@@ -22,10 +22,27 @@ namespace {
 
 const qint64 maxRecordSize = 64 * 1024;
 
+// Whether the process has ended: gone, or a zombie nobody has reaped yet. A killed run
+// whose parent died too stays a zombie as long as the machine's first process does not
+// reap it, and a zombie keeps its name.
+bool processEnded(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    // "PID (NAME) STATE ...": the name may hold anything, so the state follows the last ')'.
+    const QByteArray stat = file.readAll();
+    const int close = stat.lastIndexOf(')');
+    if (close < 0 || close + 2 >= stat.size())
+        return true;
+    const char state = stat.at(close + 2);
+    return state == 'Z' || state == 'X';
+}
+
 // The short name of a living process ("comm"), empty when there is none.
 QByteArray processName(pid_t pid)
 {
-    if (pid <= 1)
+    if (pid <= 1 || processEnded(pid))
         return QByteArray();
     QFile file(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
