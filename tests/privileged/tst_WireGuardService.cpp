@@ -331,12 +331,14 @@ void TestWireGuardService::killedRunIsUndone()
     QVERIFY(QFile::exists(record));
     QVERIFY(clientRoutes() != routesBefore);
 
+    // Killed together: the service first, so that it cannot begin its own tear-down on
+    // seeing wireguard-go end.
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(15000));
     if (killWireGuardGoToo)
         QProcess::execute(QStringLiteral("pkill"),
                           {QStringLiteral("-KILL"), QStringLiteral("-f"),
                            QStringLiteral("wireguard-go -f %1$").arg(interfaceName)});
-    m_process->kill();
-    QVERIFY(m_process->waitForFinished(15000));
     QTRY_COMPARE_WITH_TIMEOUT(clientWireGuardGoCount(), 0, 10000);
     // What it leaves: the switched name servers and the server's host route.
     QVERIFY(readFile(m_lab->clientResolvConfPath()) != resolvBefore);
