@@ -1,2 +1,4 @@
 add_dependencies(${TEST_TARGET} dns)
-set_tests_properties(${TEST_NAME} PROPERTIES LABELS "root;protection")
+# It shares the saved name servers of the program data folder with the other root tests:
+# never beside them.
+set_tests_properties(${TEST_NAME} PROPERTIES LABELS "root;protection" RUN_SERIAL TRUE)
