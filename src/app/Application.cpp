@@ -257,7 +257,7 @@ void Application::loadMainQml()
             << objectName() << ": " << QStringLiteral("No main QML file '%1'").arg(url);
         return;
     }
-    m_engine->load(QUrl(url));
+    m_qmlBridge->loadMainWindow(QUrl(url));
 }
 
 void Application::initializeSystemTrayIcon()
@@ -555,8 +555,7 @@ void Application::atQuit()
     }
     m_networkApi->disableNewRequests();
     disconnectBeforeQuit();
-    if (m_qmlBridge->mainWindow())
-        m_qmlBridge->invokeMethodInQml(QStringLiteral("saveUnsavedData"));
+    m_qmlBridge->invokeMethodInQml(QStringLiteral("saveUnsavedData"));
     m_serviceController->sendInitCommand();
     qInfo().noquote().nospace() << objectName() << ": Stopped";
 }
@@ -573,10 +572,28 @@ void Application::disconnectBeforeQuit()
     // Events are handled here directly rather than in a nested event loop: a loop would end
     // at once after an earlier request to quit (a window that could not be created).
     QDeadlineTimer deadline(quitWaitMs);
+    QDeadlineTimer killDeadline(quitKillMs);
+    bool killed = false;
     QTimer tick;
     tick.start(100);
     while (!m_vpnCore->vpnDisconnected() && !deadline.hasExpired()) {
+        if (!killed && killDeadline.hasExpired()) {
+            killTunnelPrograms();
+            killed = true;
+        }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
     }
+    if (!m_vpnCore->vpnDisconnected())
+        qWarning().noquote().nospace() << objectName() << ": The tunnel did not go down in time";
+}
+
+void Application::killTunnelPrograms()
+{
+    qWarning().noquote().nospace()
+        << objectName() << ": The tunnel program does not end, killing it";
+    for (const char *tag : {"openvpn", "wireguard-service"})
+        m_serviceController->sendCommand(
+            QStringLiteral("start: <kill %1>").arg(QLatin1String(tag)));
+    m_serviceController->flush();
 }

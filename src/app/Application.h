@@ -35,8 +35,11 @@ class Application : public QObject
     Q_OBJECT
 
 public:
-    // How long the quit sequence waits for the tunnel to go down.
+    // How long the quit sequence waits for the tunnel to go down. A tunnel program still
+    // running quitKillMs into the wait is ended by the service, so that none outlives
+    // the program.
     static constexpr int quitWaitMs = 5000;
+    static constexpr int quitKillMs = 4000;
 
     // `serviceProgram`: the privileged service's program whose process tells whether the
     // service runs (empty: "vpn-service" beside this program).
@@ -120,6 +123,8 @@ private:
     void atQuit();
     // Disconnects and waits at most quitWaitMs for the tunnel to go down.
     void disconnectBeforeQuit();
+    // Asks the service to kill this user's tunnel programs.
+    void killTunnelPrograms();
 
     Account m_account;
     ClassicViewModels m_classicViewModels;

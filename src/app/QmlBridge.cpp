@@ -87,20 +87,26 @@ void QmlBridge::setContextProperties(const ContextObjects &objects, bool classic
                                 objects.theme);
 }
 
+bool QmlBridge::loadMainWindow(const QUrl &url)
+{
+    const int before = m_engine->rootObjects().size();
+    m_engine->load(url);
+    const QList<QObject *> roots = m_engine->rootObjects();
+    m_mainWindow = roots.size() > before ? qobject_cast<QWindow *>(roots.last()) : nullptr;
+    return m_mainWindow;
+}
+
 QWindow *QmlBridge::mainWindow() const
 {
-    const QList<QObject *> roots = m_engine->rootObjects();
-    return roots.isEmpty() ? nullptr : qobject_cast<QWindow *>(roots.first());
+    return m_mainWindow;
 }
 
 bool QmlBridge::invokeMethodInQml(const QString &method, QObject *object,
                                   const QVariant &argument) const
 {
     QObject *target = object ? object : mainWindow();
-    if (!target) {
-        qCritical().noquote().nospace() << objectName() << ": Cannot get parent window";
+    if (!target)
         return false;
-    }
     const QByteArray name = method.toUtf8();
     const bool invoked =
         argument.isValid()

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 class QQmlApplicationEngine;
@@ -50,10 +52,16 @@ public:
     // Sets the context properties in their fixed order.
     void setContextProperties(const ContextObjects &objects, bool classic);
 
-    // The engine's first root object when it is a window, else null.
+    // Loads the main QML file; its root object, when it is a window, becomes the main
+    // window. Returns whether there is one.
+    bool loadMainWindow(const QUrl &url);
+    // The window loadMainWindow() created, else null (the start checks failed and only
+    // the critical message window exists, or the main file had no window).
     QWindow *mainWindow() const;
-    // Calls a QML function by name on `object`, or on the main window when `object` is
-    // null, with one argument when `argument` is valid. Failures are logged.
+    // Calls a QML function by name on `object`, with one argument when `argument` is
+    // valid. Without `object` the call goes to the main window, and does nothing when
+    // there is none: the functions called that way exist only there. A failed call is
+    // logged.
     bool invokeMethodInQml(const QString &method, QObject *object = nullptr,
                            const QVariant &argument = QVariant()) const;
 
@@ -65,4 +73,5 @@ public:
 
 private:
     QQmlApplicationEngine *m_engine;
+    QPointer<QWindow> m_mainWindow;
 };

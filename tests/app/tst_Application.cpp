@@ -4,6 +4,7 @@
 
 #include "LogCapture.h"
 #include "RecordingService.h"
+#include "app/QmlBridge.h"
 #include "app/SystemTray.h"
 #include "app/base/Logger.h"
 #include "core/VpnCore.h"
@@ -18,7 +19,9 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -174,6 +177,32 @@ private slots:
         application.loginPassed();
     }
 
+    // Failed start checks and no service: the critical message window is the only window;
+    // the calls meant for the main window (the service error at start, saving at quit,
+    // the tray's items) reach nothing and log nothing.
+    void startChecksFailedWithoutService()
+    {
+        LogCapture log;
+        {
+            Application application(qApp, nullptr, QStringLiteral("/nonexistent/vpn-service"));
+            QVERIFY(!application.startChecksPassed());
+            QVERIFY(application.serviceError());
+            QVERIFY(!application.qmlBridge()->mainWindow());
+            QTRY_VERIFY(!application.engine()->rootObjects().isEmpty());
+            application.onConnectDisconnectActionClicked();
+            application.onSettingsActionClicked();
+            application.onTriggeredClicked();
+            application.onKillSwitchEventActivated();
+            application.logout();
+        }
+        for (const QString &line : log.all()) {
+            QVERIFY2(!line.contains(QLatin1String("Cannot invoke method")), qPrintable(line));
+            QVERIFY2(!line.contains(QLatin1String("Cannot get parent window")), qPrintable(line));
+            QVERIFY2(!line.contains(QLatin1String("QMetaObject::invokeMethod")), qPrintable(line));
+        }
+        QVERIFY(log.containsText(QStringLiteral("Application: Stopped")));
+    }
+
     // Without the privileged service: the controller stops trying, the automatic
     // connection is cancelled and the start-up requests still run at once.
     void serviceNotRunning()
@@ -280,13 +309,24 @@ private slots:
         QCOMPARE(application.engine()->rootObjects().size(), roots);
     }
 
+    // A second start's message raises the main window (its QML function) and is logged.
     void secondStartRaisesWindow()
     {
         Application application(qApp, nullptr, VpnServiceHarness::servicePath());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("main.qml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick 2.15\nimport QtQuick.Window 2.15\nWindow {\n"
+                   "    property int raised: 0\n"
+                   "    function raiseMainWindow() { raised = raised + 1 }\n}\n");
+        file.close();
+        QVERIFY(application.qmlBridge()->loadMainWindow(QUrl::fromLocalFile(path)));
         QSignalSpy spy(&application, &Application::showOnTopRequested);
         LogCapture log;
-        application.onMessageReceived(QString());
+        application.onMessageReceived(QStringLiteral("ignored text"));
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(application.qmlBridge()->mainWindow()->property("raised").toInt(), 1);
         QVERIFY(log.infos()
                     .join(QLatin1Char('\n'))
                     .contains(QLatin1String("Message to show app on top")));

@@ -9,6 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
@@ -37,6 +38,22 @@ QStringList calls(QObject *object)
 {
     return object->property("calls").toStringList();
 }
+
+// A QML file in a folder of its own, for the engine to load by URL.
+class QmlFile
+{
+public:
+    explicit QmlFile(const QByteArray &qml)
+    {
+        QFile file(url().toLocalFile());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(qml);
+    }
+    QUrl url() const { return QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("main.qml"))); }
+
+private:
+    QTemporaryDir m_dir;
+};
 } // namespace
 
 class TestQmlBridge : public QObject
@@ -69,9 +86,10 @@ private slots:
         QFETCH(bool, invoked);
         QFETCH(QStringList, expected);
         QQmlApplicationEngine engine;
-        engine.loadData(windowQml);
-        QCOMPARE(engine.rootObjects().size(), 1);
         QmlBridge bridge(&engine);
+        const QmlFile main(windowQml);
+        QVERIFY(bridge.loadMainWindow(main.url()));
+        QCOMPARE(engine.rootObjects().size(), 1);
         QCOMPARE(bridge.mainWindow(), qobject_cast<QWindow *>(engine.rootObjects().first()));
 
         LogCapture log;
@@ -87,35 +105,58 @@ private slots:
     void invokeOnGivenObject()
     {
         QQmlApplicationEngine engine;
-        engine.loadData(windowQml);
+        QmlBridge bridge(&engine);
+        const QmlFile main(windowQml);
+        QVERIFY(bridge.loadMainWindow(main.url()));
         QQmlComponent component(&engine);
         component.setData(itemQml, QUrl());
         std::unique_ptr<QObject> item(component.create());
         QVERIFY(item);
-        QmlBridge bridge(&engine);
         QVERIFY(bridge.invokeMethodInQml(QStringLiteral("raiseMainWindow"), item.get()));
         QCOMPARE(calls(item.get()), QStringList{QStringLiteral("raiseMainWindow")});
         QVERIFY(calls(bridge.mainWindow()).isEmpty());
     }
 
+    // Without a main window (the start checks failed: the critical message window is the
+    // only root object) calls meant for the main window do nothing and log nothing.
     void noMainWindow_data()
     {
-        QTest::addColumn<QByteArray>("qml");
-        QTest::newRow("nothing loaded") << QByteArray();
-        QTest::newRow("root is not a window") << itemQml;
+        QTest::addColumn<QByteArray>("mainQml");
+        QTest::addColumn<bool>("criticalWindow");
+        QTest::newRow("nothing loaded") << QByteArray() << false;
+        QTest::newRow("main file's root is not a window") << itemQml << false;
+        QTest::newRow("only the critical message window") << QByteArray() << true;
+        QTest::newRow("main file failed, critical message window")
+            << QByteArray("import QtQuick 2.15\nNoSuchType {}") << true;
     }
 
     void noMainWindow()
     {
-        QFETCH(QByteArray, qml);
+        QFETCH(QByteArray, mainQml);
+        QFETCH(bool, criticalWindow);
         QQmlApplicationEngine engine;
-        if (!qml.isEmpty())
-            engine.loadData(qml);
         QmlBridge bridge(&engine);
+        std::unique_ptr<QmlFile> main;
+        if (!mainQml.isEmpty()) {
+            main = std::make_unique<QmlFile>(mainQml);
+            QVERIFY(!bridge.loadMainWindow(main->url()));
+        }
+        // The critical message window has setMessage but none of the main window's functions.
+        const QmlFile critical(windowQml);
+        if (criticalWindow) {
+            bridge.loadWindow(critical.url().toString(), QStringLiteral("setMessage"),
+                              QStringLiteral("Installation is not valid!"), false);
+            QTRY_COMPARE(calls(engine.rootObjects().constLast()),
+                         QStringList{QStringLiteral("setMessage:Installation is not valid!")});
+        }
         QVERIFY(!bridge.mainWindow());
         LogCapture log;
-        QVERIFY(!bridge.invokeMethodInQml(QStringLiteral("raiseMainWindow")));
-        QVERIFY(log.contains(QStringLiteral("QmlBridge: Cannot get parent window")));
+        for (const char *method : {"setCriticalServiceError", "saveUnsavedData", "raiseMainWindow",
+                                   "gotoLoginPage", "triggerVpnState", "raiseSettingsWindow"})
+            QVERIFY(!bridge.invokeMethodInQml(QString::fromLatin1(method)));
+        QVERIFY2(log.all().isEmpty(), qPrintable(log.all().join(QLatin1Char('\n'))));
+        if (criticalWindow)
+            QCOMPARE(calls(engine.rootObjects().constLast()).size(), 1);
     }
 
     void contextProperties_data()

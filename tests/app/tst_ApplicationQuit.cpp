@@ -1,0 +1,233 @@
+// Quitting while connected: the application object's quit sequence against the real
+// vpn-service, which runs a stand-in openvpn from this test's own program folder. The
+// stand-in speaks openvpn's management dialogue up to "CONNECTED"; it either ends on the
+// client's "signal SIGTERM" as openvpn does, or hangs and ignores SIGTERM. The quit
+// sequence waits at most about 5 s either way and leaves no tunnel program running.
+#include "app/Application.h"
+
+#include "LogCapture.h"
+#include "ProgramDataGuard.h"
+#include "TestSupport.h"
+#include "api/base/NetworkUtils.h"
+#include "app/base/AppPaths.h"
+#include "app/base/Logger.h"
+#include "core/VpnCore.h"
+#include "service/ServiceController.h"
+#include "settings/GeneralSettings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <signal.h>
+
+namespace {
+// %1: "obey" or "hang"; %2: the file that receives the stand-in's process id.
+const char *const openVpnStandIn = R"(#!/usr/bin/python3
+import os, signal, socket, sys, time
+MODE = '%1'
+with open('%2', 'w') as f:
+    f.write(str(os.getpid()))
+if MODE == 'hang':
+    signal.signal(signal.SIGTERM, signal.SIG_IGN)
+args = sys.argv[1:]
+port = int(args[args.index('--management') + 2])
+sock = socket.create_connection(('127.0.0.1', port))
+def send(line):
+    sock.sendall((line + '\r\n').encode())
+send(">INFO:OpenVPN Management Interface Version 5 -- type 'help' for more info")
+send(">PASSWORD:Need 'Auth' username/password")
+buffer = b''
+while True:
+    data = sock.recv(4096)
+    if not data:
+        break
+    buffer += data
+    while b'\n' in buffer:
+        line, buffer = buffer.split(b'\n', 1)
+        line = line.strip().decode(errors='replace')
+        if line.startswith("username 'Auth'"):
+            send("SUCCESS: 'Auth' username entered")
+        elif line.startswith("password 'Auth'"):
+            send("SUCCESS: 'Auth' password entered")
+            send(">STATE:1700000000,CONNECTED,SUCCESS,10.8.0.2,127.0.0.1,1194,,")
+        elif line == 'signal SIGTERM' and MODE == 'obey':
+            send(">STATE:1700000001,EXITING,SIGTERM,,,,,")
+            sys.exit(0)
+while MODE == 'hang':
+    time.sleep(1)
+)";
+
+bool writeProgram(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text);
+    file.close();
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                               QFileDevice::ExeOther);
+}
+
+bool processRuns(qint64 pid)
+{
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
+        return false;
+    // A zombie has ended; only its parent has not collected it yet.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const int close = text.lastIndexOf(')');
+    return close < 0 || text.mid(close + 2, 1) != "Z";
+}
+} // namespace
+
+class TestApplicationQuit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void quitWhileConnected_data();
+    void quitWhileConnected();
+
+private:
+    QString programDir() const { return QCoreApplication::applicationDirPath(); }
+
+    std::unique_ptr<ProgramDataGuard> m_dataGuard;
+    QTemporaryDir m_dir;
+    QProcess m_service;
+};
+
+void TestApplicationQuit::initTestCase()
+{
+    qRegisterMetaType<ConnectionState::Id>();
+    VARNEL_REQUIRE_ROOT();
+    QVERIFY(Logger::instance());
+    QVERIFY(m_dir.isValid());
+    // Nothing leaves the machine: the API hosts point at a closed loopback port.
+    NetworkUtils::setServiceHosts(QStringLiteral("127.0.0.1:9"), QStringLiteral("127.0.0.1:9"),
+                                  QStringLiteral("127.0.0.1:9"));
+    // The protection tools do nothing here; the kill switch stays off.
+    for (const QString &tool : {QStringLiteral("killswitch"), QStringLiteral("dns")})
+        QVERIFY(writeProgram(programDir() + QLatin1Char('/') + tool, "#!/bin/sh\nexit 0\n"));
+    m_dataGuard = std::make_unique<ProgramDataGuard>();
+
+    const QString config = m_dir.filePath(QStringLiteral("vpn-service.conf"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# everything comes from the command line\n");
+    file.close();
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    m_service.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_service.start(QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service"),
+                    {QStringLiteral("--config"), config, QStringLiteral("--app-dir"), programDir(),
+                     QStringLiteral("--data-dir"), AppPaths::programDataPath(),
+                     QStringLiteral("--port"), QString::number(port)});
+    QVERIFY(m_service.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [port] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            return socket.waitForConnected(200);
+        }(),
+        10000);
+    qputenv("VARNEL_SERVICE_PORT", QByteArray::number(port));
+}
+
+void TestApplicationQuit::cleanupTestCase()
+{
+    if (m_service.state() != QProcess::NotRunning) {
+        m_service.terminate();
+        if (!m_service.waitForFinished(15000)) {
+            m_service.kill();
+            m_service.waitForFinished(2000);
+        }
+    }
+    m_dataGuard.reset();
+}
+
+void TestApplicationQuit::quitWhileConnected_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("openvpn ends on the client's request") << QStringLiteral("obey") << false;
+    QTest::newRow("openvpn hangs and ignores SIGTERM") << QStringLiteral("hang") << true;
+}
+
+void TestApplicationQuit::quitWhileConnected()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, killed);
+    const QString pidFile = m_dir.filePath(mode + QStringLiteral(".pid"));
+    QFile::remove(pidFile);
+    QVERIFY(writeProgram(programDir() + QStringLiteral("/openvpn/bin/openvpn"),
+                         QString::fromLatin1(openVpnStandIn).arg(mode, pidFile).toUtf8()));
+
+    auto application = std::make_unique<Application>(
+        qApp, nullptr, QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service"));
+    QVERIFY(application->serviceRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(application->serviceController()->isConnected(), 10000);
+
+    // After the application object's start (a first start resets the settings).
+    GeneralSettings &settings = *GeneralSettings::instance();
+    settings.setUserName(QStringLiteral("demo"));
+    settings.setPassword(QStringLiteral("secret"));
+    settings.setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
+    settings.setKillswitchEnabled(false);
+    settings.setAutoReconnectionOnError(true);
+
+    VpnCore *core = application->vpnCore();
+    QSignalSpy states(core, &VpnCore::connectionStateChanged);
+    core->setVpnServerIp(QStringLiteral("127.0.0.1"), QStringLiteral("Germany, Berlin"),
+                         QStringLiteral("DE"));
+    core->connectToVpn();
+    QTRY_VERIFY_WITH_TIMEOUT(core->connectionState() == ConnectionState::Connected, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 5000);
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const qint64 pid = file.readAll().trimmed().toLongLong();
+    QVERIFY(processRuns(pid));
+
+    // The quit sequence runs when the application object goes (after the event loop).
+    LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    application.reset();
+    const qint64 elapsed = clock.elapsed();
+    qInfo("quit sequence took %lld ms", elapsed);
+
+    QVERIFY(log.containsText(QStringLiteral("Application: Waiting for a disconnection..")));
+    QVERIFY(log.containsText(QStringLiteral("Application: Stopped")));
+    // About 5 s at most, with room for a loaded machine; a tunnel that ends as asked
+    // is not waited for.
+    QVERIFY2(elapsed <= Application::quitWaitMs + 2000, qPrintable(QString::number(elapsed)));
+    if (!killed)
+        QVERIFY2(elapsed < Application::quitKillMs, qPrintable(QString::number(elapsed)));
+    QCOMPARE(log.containsText(QStringLiteral("killing it")), killed);
+    // The tunnel went down during the wait, without a reconnection.
+    QVERIFY(!states.isEmpty());
+    QCOMPARE(states.constLast().first().value<ConnectionState::Id>(),
+             ConnectionState::Disconnected);
+    for (const QList<QVariant> &state : qAsConst(states))
+        QVERIFY(state.first().value<ConnectionState::Id>() != ConnectionState::Reconnecting);
+    // No tunnel program outlives the program.
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(pid), 1000);
+}
+
+QTEST_MAIN(TestApplicationQuit)
+#include "tst_ApplicationQuit.moc"
