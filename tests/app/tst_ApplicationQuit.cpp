@@ -203,8 +203,11 @@ void TestApplicationQuit::quitWhileConnected()
     const qint64 pid = file.readAll().trimmed().toLongLong();
     QVERIFY(processRuns(pid));
 
-    // The quit sequence runs when the application object goes (after the event loop).
+    // As in the program: the tray's quit item ends the event loop, then the application
+    // object goes and runs the quit sequence.
     LogCapture log;
+    QTimer::singleShot(0, application.get(), &Application::onExitActionClicked);
+    QCOMPARE(QApplication::exec(), 0);
     QElapsedTimer clock;
     clock.start();
     application.reset();
