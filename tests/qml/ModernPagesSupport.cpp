@@ -140,32 +140,6 @@ void LoggerStandIn::qmlLog(const QString &objectName, const QString &message)
     m_lines.append(objectName + QLatin1String(": ") + message);
 }
 
-UiUtilsStandIn::UiUtilsStandIn(QObject *parent) : QObject(parent)
-{
-    setObjectName(QStringLiteral("UiUtilsStandIn"));
-}
-
-bool UiUtilsStandIn::openUrl(const QString &link)
-{
-    m_opened.append(link);
-    return true;
-}
-
-void UiUtilsStandIn::openLogFolder()
-{
-    m_opened.append(QStringLiteral("<log folder>"));
-}
-
-QString UiUtilsStandIn::countryFlagSource(const QString &countryCode) const
-{
-    return QStringLiteral("qrc:/resources/flags/%1.png").arg(countryCode.toLower());
-}
-
-DnsProxyStandIn::DnsProxyStandIn(QObject *parent) : QObject(parent)
-{
-    setObjectName(QStringLiteral("DnsProxyStandIn"));
-}
-
 ModernPagesSupport::ModernPagesSupport(QQmlEngine *engine, const QList<ServerListModel *> &models,
                                        LogListModel *logListModel, QObject *parent)
     : QObject(parent), m_engine(engine), m_models(models), m_logListModel(logListModel)
