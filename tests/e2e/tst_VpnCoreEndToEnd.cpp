@@ -3,6 +3,7 @@
 // the real killswitch and dns tools, and the local HTTPS backend for the feed and GeoIP.
 // What is checked is what a user sees and what protects them.
 #include "LabFixture.h"
+#include "TestSupport.h"
 #include "core/VpnConnectionInfo.h"
 #include "core/VpnCore.h"
 #include "core/records/DnsSettings.h"
@@ -19,12 +20,6 @@
 
 namespace {
 const QString testAppDir = LabFixture::testAppDir();
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Nanoseconds this thread has waited for a CPU while runnable (the kernel's schedstat):
 // time a loaded machine takes, not the program.
@@ -149,7 +144,7 @@ private:
     QByteArray resolvConf() const
     {
         const HeartbeatPause pause;
-        return readFile(m_lab->clientResolvConfPath());
+        return TestSupport::readFile(m_lab->clientResolvConfPath());
     }
     bool reaches(const QString &address);
     void choose(NetworkProtocol::Value protocol, quint16 port);
