@@ -1,6 +1,7 @@
 // The multipart feedback request with its log archive, against the local backend.
 #include "DevBackend.h"
 #include "LogCapture.h"
+#include "TestSupport.h"
 #include "api/LogCollector.h"
 #include "api/NetworkApi.h"
 #include "app/base/Logger.h"
@@ -19,12 +20,6 @@ QJsonArray readJsonArray(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).array();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QJsonArray disposition(const QString &name)
@@ -127,7 +122,7 @@ void TestFeedback::textParts()
     }
     auto body = [&](int index) {
         return QString::fromUtf8(
-            readFile(QString("%1/part-%2.bin").arg(folders.first()).arg(index + 1)));
+            TestSupport::readFile(QString("%1/part-%2.bin").arg(folders.first()).arg(index + 1)));
     };
     QCOMPARE(body(0), QString("2"));
     QCOMPARE(body(1), title.simplified());
@@ -179,7 +174,7 @@ void TestFeedback::logArchive()
                  .match(fileName)
                  .hasMatch(),
              qPrintable(fileName));
-    const QByteArray archive = readFile(folder + "/part-9.bin");
+    const QByteArray archive = TestSupport::readFile(folder + "/part-9.bin");
     QMap<QString, QString> headers;
     for (const QJsonValue &header : logs.value("headers").toArray())
         headers.insert(header.toArray().at(0).toString(), header.toArray().at(1).toString());

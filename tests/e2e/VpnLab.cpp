@@ -114,6 +114,11 @@ QString VpnLab::errorString() const
     return m_error;
 }
 
+void VpnLab::setErrorString(const QString &error)
+{
+    m_error = error;
+}
+
 QString VpnLab::name() const
 {
     return m_name;

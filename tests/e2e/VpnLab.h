@@ -77,6 +77,9 @@ public:
     static QString devCredentialsDir();
     static bool usesDevCredentials();
 
+protected:
+    void setErrorString(const QString &error);
+
 private:
     QProcess *startIn(const QString &ns, const QStringList &arguments);
     int runIn(const QString &ns, const QStringList &arguments, QString *output, int timeoutMs);

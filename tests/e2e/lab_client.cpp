@@ -11,16 +11,14 @@
 // does what the client does when it starts (clean up what an earlier run left) and ends.
 // Lines on standard output: "SERVICE" once the service answers, "STATE NAME" at every
 // state change, "DONE" when start-up is over.
+#include "LabFixture.h"
 #include "api/NetworkApi.h"
 #include "api/base/NetworkUtils.h"
 #include "core/VpnCore.h"
 #include "core/records/ConnectionState.h"
-#include "core/records/DnsType.h"
 #include "core/records/NetworkProtocol.h"
 #include "service/ServiceController.h"
 #include "settings/GeneralSettings.h"
-#include "vpn/WireGuardClient.h"
-#include "vpn/WireGuardConfig.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -56,16 +54,9 @@ int main(int argc, char *argv[])
     NetworkUtils::setServiceHosts(host, host, host);
     NetworkUtils::setCaCertificateFile(env("VARNEL_LAB_API_CA"));
 
+    LabFixture::applyClientSettings(env("VARNEL_LAB_USER"), env("VARNEL_LAB_PASSWORD"),
+                                    env("VARNEL_LAB_WG_IP"), env("VARNEL_LAB_WG_KEY"));
     GeneralSettings &settings = *GeneralSettings::instance();
-    settings.setUserName(env("VARNEL_LAB_USER"));
-    settings.setPassword(env("VARNEL_LAB_PASSWORD"));
-    settings.setKillswitchEnabled(true);
-    settings.setAutoReconnectionOnError(true);
-    settings.setAllowAccessToLocalDevices(false);
-    settings.setDnsType(DnsType::ObtainAutomatically);
-    WireGuardConfig wireGuard;
-    wireGuard.setData(env("VARNEL_LAB_WG_IP"), env("VARNEL_LAB_WG_KEY"), QString());
-    WireGuardClient::setData(wireGuard);
     if (connecting) {
         const QString protocol = arguments.at(1);
         if (protocol == QLatin1String("udp")) {

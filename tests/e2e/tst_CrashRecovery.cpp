@@ -5,33 +5,20 @@
 // of the service and the client it is exactly as before, with the user's own DNS back.
 // The client is lab_client (the client's VPN engine as a program of its own).
 #include "DevBackend.h"
+#include "LabFixture.h"
 #include "LabMachineState.h"
-#include "ProgramDataGuard.h"
-#include "TestSupport.h"
-#include "VpnLab.h"
-#include "app/base/AppPaths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <memory>
 
 namespace {
-const QString testAppDir = QStringLiteral(VARNEL_BINARY_DIR "/tests");
-const QString programDir = QStringLiteral(VARNEL_BINARY_DIR "/app");
+const QString testAppDir = LabFixture::testAppDir();
+const QString programDir = LabFixture::programDir();
 const QString clientProgram = testAppDir + QStringLiteral("/lab_client");
-const QString killSwitchTable = QStringLiteral("varnelvpn_killswitch");
-
-bool installTool(const QString &name)
-{
-    const QString target = testAppDir + QLatin1Char('/') + name;
-    QFile::remove(target);
-    return QFile::copy(programDir + QLatin1Char('/') + name, target);
-}
+const QString killSwitchTable = LabFixture::killSwitchTable();
 
 // What each name of the table stands for: a pattern of its command line.
 QString patternOf(const QString &target)
@@ -69,86 +56,45 @@ private:
     bool reaches(const QString &address);
     int tunnelProgramCount();
 
-    std::unique_ptr<ProgramDataGuard> m_dataGuard;
-    std::unique_ptr<VpnLab> m_lab;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DevBackend> m_backend;
-    QProcess *m_service = nullptr;
+    std::unique_ptr<LabFixture> m_lab;
     LabMachineState m_before;
 };
 
 void TestCrashRecovery::initTestCase()
 {
-    VARNEL_REQUIRE_ROOT();
-    if (!VpnLab::usesDevCredentials())
-        QSKIP(
-            "this build embeds credentials of its own; the test network needs the development set");
+    VARNEL_REQUIRE_LAB();
     QVERIFY(QFile::exists(clientProgram));
-    QVERIFY(installTool(QStringLiteral("killswitch")));
-    QVERIFY(installTool(QStringLiteral("dns")));
-    m_dataGuard = std::make_unique<ProgramDataGuard>();
-    m_lab = std::make_unique<VpnLab>(QStringLiteral("crr"));
-    QVERIFY2(m_lab->up(), qPrintable(m_lab->errorString()));
-    QVERIFY(m_lab->enterClientNamespace());
-    m_dir = std::make_unique<QTemporaryDir>();
-
-    const QByteArray feed =
-        QStringLiteral("<?xml version=\"1.0\"?><serverinfo>"
-                       "<server visible=\"1\" status=\"1\" cpu=\"1.00\" capacity=\"10\" ip=\"%1\" "
-                       "name=\"de1.lab\" city=\"Berlin\" country=\"DE\"/></serverinfo>")
-            .arg(m_lab->serverIp())
-            .toUtf8();
-    m_backend = std::make_unique<DevBackend>();
-    QString reason;
-    QVERIFY2(m_backend->start(feed, &reason), qPrintable(reason));
+    m_lab = std::make_unique<LabFixture>(QStringLiteral("crr"));
+    QVERIFY2(m_lab->start(), qPrintable(m_lab->errorString()));
+    QVERIFY2(m_lab->startBackend(), qPrintable(m_lab->errorString()));
     QVERIFY(startService());
     m_before = LabMachineState::read(*m_lab);
 }
 
 void TestCrashRecovery::cleanupTestCase()
 {
-    m_backend.reset();
-    if (m_lab)
-        m_lab->down();
     m_lab.reset();
-    m_dataGuard.reset();
 }
 
 bool TestCrashRecovery::startService()
 {
-    const QString config = m_dir->filePath(QStringLiteral("vpn-service.conf"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("# everything comes from the command line\n");
-    file.close();
-    m_service = m_lab->startInClient(
-        {programDir + QStringLiteral("/vpn-service"), QStringLiteral("--config"), config,
-         QStringLiteral("--app-dir"), testAppDir, QStringLiteral("--data-dir"),
-         AppPaths::programDataPath(), QStringLiteral("--port"), QStringLiteral("57555")});
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, 57555);
-        if (probe.waitForConnected(200))
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
+    const bool started = m_lab->startService();
+    if (!started)
+        qWarning("%s", qPrintable(m_lab->errorString()));
+    return started;
 }
 
 bool TestCrashRecovery::serviceRunning()
 {
-    return m_service && m_service->state() == QProcess::Running;
+    return m_lab->serviceRunning();
 }
 
 QProcess *TestCrashRecovery::startClient(const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VARNEL_LAB_API_HOST"),
-                       QStringLiteral("127.0.0.1:%1").arg(m_backend->port()));
-    environment.insert(QStringLiteral("VARNEL_LAB_API_CA"), m_backend->caPath());
+                       QStringLiteral("127.0.0.1:%1").arg(m_lab->backend()->port()));
+    environment.insert(QStringLiteral("VARNEL_LAB_API_CA"), m_lab->backend()->caPath());
     environment.insert(QStringLiteral("VARNEL_LAB_USER"), m_lab->user());
     environment.insert(QStringLiteral("VARNEL_LAB_PASSWORD"), m_lab->password());
     environment.insert(QStringLiteral("VARNEL_LAB_WG_IP"),
@@ -192,16 +138,12 @@ bool TestCrashRecovery::waitForLine(QProcess *process, const QString &line, int 
 
 bool TestCrashRecovery::reaches(const QString &address)
 {
-    return m_lab->runInClient({QStringLiteral("ping"), QStringLiteral("-c1"), QStringLiteral("-W1"),
-                               address}) == 0;
+    return m_lab->reaches(address);
 }
 
 bool TestCrashRecovery::killSwitchHolds()
 {
-    QString tables;
-    m_lab->runInClient({QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("tables")},
-                       &tables);
-    return tables.contains(killSwitchTable) && !reaches(m_lab->value(QStringLiteral("OUTSIDE_IP")));
+    return m_lab->killSwitchPresent() && !reaches(m_lab->value(QStringLiteral("OUTSIDE_IP")));
 }
 
 int TestCrashRecovery::tunnelProgramCount()
@@ -269,7 +211,7 @@ void TestCrashRecovery::killWhileConnected()
     for (qint64 pid : qAsConst(pids))
         ::kill(pid_t(pid), SIGKILL);
     if (killed.contains(QStringLiteral("vpn-service")))
-        QVERIFY(m_service->waitForFinished(5000));
+        QVERIFY(m_lab->service()->waitForFinished(5000));
     if (killed.contains(QStringLiteral("client")))
         QVERIFY(client->waitForFinished(5000));
 

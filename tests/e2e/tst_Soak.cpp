@@ -4,40 +4,19 @@
 // service's open files, threads and resident memory are sampled after each cycle and
 // must not grow. VARNEL_SOAK_CYCLES sets the number of cycles (default 20; scripts/soak.sh
 // runs 200). Each cycle's figures are printed ("soak: ..." lines).
-#include "DevBackend.h"
+#include "LabFixture.h"
 #include "LabMachineState.h"
-#include "ProgramDataGuard.h"
-#include "TestSupport.h"
-#include "VpnLab.h"
-#include "api/NetworkApi.h"
-#include "app/base/AppPaths.h"
 #include "core/VpnCore.h"
-#include "core/records/DnsType.h"
-#include "protection/StatusSettings.h"
-#include "service/ServiceController.h"
 #include "settings/GeneralSettings.h"
-#include "vpn/WireGuardClient.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
 
 namespace {
-const QString testAppDir = QStringLiteral(VARNEL_BINARY_DIR "/tests");
-const QString programDir = QStringLiteral(VARNEL_BINARY_DIR "/app");
-
-bool installTool(const QString &name)
-{
-    const QString target = testAppDir + QLatin1Char('/') + name;
-    QFile::remove(target);
-    return QFile::copy(programDir + QLatin1Char('/') + name, target);
-}
-
 struct Sample
 {
     int files = 0;
@@ -96,105 +75,31 @@ private:
     bool waitForState(ConnectionState::Id state, int timeoutMs);
     void checkGrowth(const QString &who, const QList<Sample> &samples);
 
-    std::unique_ptr<ProgramDataGuard> m_dataGuard;
-    std::unique_ptr<VpnLab> m_lab;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DevBackend> m_backend;
-    std::unique_ptr<ServiceController> m_controller;
-    std::unique_ptr<NetworkApi> m_api;
+    std::unique_ptr<LabFixture> m_lab;
     std::unique_ptr<VpnCore> m_core;
-    QProcess *m_service = nullptr;
 };
 
 void TestSoak::initTestCase()
 {
-    qRegisterMetaType<ConnectionState::Id>();
-    VARNEL_REQUIRE_ROOT();
-    if (!VpnLab::usesDevCredentials())
-        QSKIP(
-            "this build embeds credentials of its own; the test network needs the development set");
-    QVERIFY(installTool(QStringLiteral("killswitch")));
-    QVERIFY(installTool(QStringLiteral("dns")));
-    m_dataGuard = std::make_unique<ProgramDataGuard>();
-    m_lab = std::make_unique<VpnLab>(QStringLiteral("sok"));
-    QVERIFY2(m_lab->up(), qPrintable(m_lab->errorString()));
-    QVERIFY(m_lab->enterClientNamespace());
-
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString config = m_dir->filePath(QStringLiteral("vpn-service.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# everything comes from the command line\n");
-    file.close();
-    m_service = m_lab->startInClient(
-        {programDir + QStringLiteral("/vpn-service"), QStringLiteral("--config"), config,
-         QStringLiteral("--app-dir"), testAppDir, QStringLiteral("--data-dir"),
-         AppPaths::programDataPath(), QStringLiteral("--port"), QStringLiteral("57555")});
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [] {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, 57555);
-            return probe.waitForConnected(200);
-        }(),
-        10000);
-    m_controller = std::make_unique<ServiceController>(true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->isConnected(), 10000);
-
-    const QByteArray feed =
-        QStringLiteral("<?xml version=\"1.0\"?><serverinfo>"
-                       "<server visible=\"1\" status=\"1\" cpu=\"1.00\" capacity=\"10\" ip=\"%1\" "
-                       "name=\"de1.lab\" city=\"Berlin\" country=\"DE\"/></serverinfo>")
-            .arg(m_lab->serverIp())
-            .toUtf8();
-    m_backend = std::make_unique<DevBackend>();
-    QString reason;
-    QVERIFY2(m_backend->start(feed, &reason), qPrintable(reason));
-    m_api = std::make_unique<NetworkApi>();
-
-    GeneralSettings &settings = *GeneralSettings::instance();
-    settings.setUserName(m_lab->user());
-    settings.setPassword(m_lab->password());
-    settings.setKillswitchEnabled(true);
-    settings.setAutoReconnectionOnError(true);
-    settings.setAllowAccessToLocalDevices(false);
-    settings.setDnsType(DnsType::ObtainAutomatically);
-    WireGuardConfig wireGuard;
-    wireGuard.setData(m_lab->value(QStringLiteral("WG_CLIENT_IP")),
-                      m_lab->value(QStringLiteral("WG_CLIENT_PRIVATE_KEY")), QString());
-    WireGuardClient::setData(wireGuard);
-
-    StatusSettings().reset();
-    m_core = std::make_unique<VpnCore>(m_api.get());
-    QSignalSpy list(m_api.get(), &NetworkApi::requestServerListFinished);
-    m_api->requestServerList();
-    QVERIFY(list.wait(10000));
+    VARNEL_REQUIRE_LAB();
+    m_lab = std::make_unique<LabFixture>(QStringLiteral("sok"));
+    QVERIFY2(m_lab->start(), qPrintable(m_lab->errorString()));
+    QVERIFY2(m_lab->startService(), qPrintable(m_lab->errorString()));
+    QVERIFY2(m_lab->startBackend(), qPrintable(m_lab->errorString()));
+    QVERIFY2(m_lab->startClient(), qPrintable(m_lab->errorString()));
+    m_core = m_lab->newCore();
+    QVERIFY2(m_core, qPrintable(m_lab->errorString()));
 }
 
 void TestSoak::cleanupTestCase()
 {
-    if (m_core) {
-        m_core->disconnectFromVpnIfNotDisconnected();
-        waitForState(ConnectionState::Disconnected, 15000);
-        m_core->disableKillSwitch();
-        QTest::qWait(300);
-    }
-    m_core.reset();
-    m_controller.reset();
-    m_api.reset();
-    m_backend.reset();
-    if (m_lab)
-        m_lab->down();
+    LabFixture::endCore(m_core, 300);
     m_lab.reset();
-    m_dataGuard.reset();
 }
 
 bool TestSoak::waitForState(ConnectionState::Id state, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (m_core->connectionState() != state && timer.elapsed() < timeoutMs)
-        QTest::qWait(20);
-    return m_core->connectionState() == state;
+    return LabFixture::waitForState(*m_core, state, timeoutMs);
 }
 
 // No growth: after the warm-up (one cycle of each protocol), the last quarter of the
@@ -262,7 +167,7 @@ void TestSoak::connectDisconnectCycles()
         QVERIFY2(LabMachineState::waitFor(*m_lab, before, 10000, &differences),
                  qPrintable(differences));
         client << sampleOf(QCoreApplication::applicationPid());
-        service << sampleOf(m_service->processId());
+        service << sampleOf(m_lab->service()->processId());
         qInfo("soak: cycle %d %s connect %lld ms, cycle %lld ms; client %d files %d threads "
               "%lld KiB; service %d files %d threads %lld KiB",
               cycle, qPrintable(protocol.second), connected, timer.elapsed(), client.last().files,

@@ -20,12 +20,6 @@
 namespace {
 const QString testAppDir = QStringLiteral(VARNEL_BINARY_DIR "/tests");
 const QString vpnServicePath = QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestTunnelClients : public QObject
@@ -249,7 +243,7 @@ void TestTunnelClients::wireGuardConnectAndDisconnect()
 {
     VARNEL_REQUIRE_ROOT();
     QVERIFY(setUpNetwork(VpnLab::Plain));
-    const QByteArray resolvBefore = readFile(m_lab->clientResolvConfPath());
+    const QByteArray resolvBefore = TestSupport::readFile(m_lab->clientResolvConfPath());
     WireGuardConfig config;
     config.setData(m_lab->value(QStringLiteral("WG_CLIENT_IP")),
                    m_lab->value(QStringLiteral("WG_CLIENT_PRIVATE_KEY")), QString());
@@ -270,7 +264,8 @@ void TestTunnelClients::wireGuardConnectAndDisconnect()
         m_lab->runInClient({QStringLiteral("ping"), QStringLiteral("-c2"), QStringLiteral("-W2"),
                             m_lab->value(QStringLiteral("WG_SERVER_TUNNEL_IP"))}),
         0);
-    QVERIFY(readFile(m_lab->clientResolvConfPath()).contains("nameserver 172.16.0.1\n"));
+    QVERIFY(
+        TestSupport::readFile(m_lab->clientResolvConfPath()).contains("nameserver 172.16.0.1\n"));
     QTRY_VERIFY_WITH_TIMEOUT(m_received > 0 && m_sent > 0, 10000);
 
     QVERIFY(client->stop());
@@ -278,7 +273,7 @@ void TestTunnelClients::wireGuardConnectAndDisconnect()
     QTest::qWait(1500);
     QCOMPARE(states(), (QList<int>{ConnectionState::Connecting, ConnectionState::Connected,
                                    ConnectionState::Disconnecting, ConnectionState::Disconnected}));
-    QCOMPARE(readFile(m_lab->clientResolvConfPath()), resolvBefore);
+    QCOMPARE(TestSupport::readFile(m_lab->clientResolvConfPath()), resolvBefore);
 }
 
 void TestTunnelClients::wrongPassword()

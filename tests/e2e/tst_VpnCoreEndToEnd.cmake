@@ -1,3 +1,2 @@
-target_link_libraries(${TEST_TARGET} PRIVATE varnel_vpnlab)
-add_dependencies(${TEST_TARGET} varnel_tunnel_programs killswitch dns vpn-service)
+target_link_libraries(${TEST_TARGET} PRIVATE varnel_labfixture)
 set_tests_properties(${TEST_NAME} PROPERTIES LABELS "root;core;e2e" RUN_SERIAL TRUE TIMEOUT 900)

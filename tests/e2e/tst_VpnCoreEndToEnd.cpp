@@ -2,42 +2,24 @@
 // openvpn, stunnel and wireguard-go servers, our vpn-service in the client namespace with
 // the real killswitch and dns tools, and the local HTTPS backend for the feed and GeoIP.
 // What is checked is what a user sees and what protects them.
-#include "DevBackend.h"
-#include "ProgramDataGuard.h"
+#include "LabFixture.h"
 #include "TestSupport.h"
-#include "VpnLab.h"
-#include "api/NetworkApi.h"
-#include "app/base/AppPaths.h"
 #include "core/VpnConnectionInfo.h"
 #include "core/VpnCore.h"
+#include "core/records/DnsSettings.h"
 #include "core/records/SpeedInfo.h"
-#include "protection/KillSwitchController.h"
-#include "protection/StatusSettings.h"
-#include "service/ServiceController.h"
 #include "settings/GeneralSettings.h"
-#include "vpn/WireGuardClient.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 namespace {
-const QString testAppDir = QStringLiteral(VARNEL_BINARY_DIR "/tests");
-const QString programDir = QStringLiteral(VARNEL_BINARY_DIR "/app");
-const QString killSwitchTable = QStringLiteral("varnelvpn_killswitch");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+const QString testAppDir = LabFixture::testAppDir();
 
 // Nanoseconds this thread has waited for a CPU while runnable (the kernel's schedstat):
 // time a loaded machine takes, not the program.
@@ -135,14 +117,6 @@ struct HeartbeatPause
 
 // A generous guard only: the figures are reported, not timed assertions.
 const qint64 stallGuardMs = 500;
-
-// Puts a copy of a root-side tool where the client and the service expect it.
-bool installTool(const QString &name)
-{
-    const QString target = testAppDir + QLatin1Char('/') + name;
-    QFile::remove(target);
-    return QFile::copy(programDir + QLatin1Char('/') + name, target);
-}
 } // namespace
 
 class TestVpnCoreEndToEnd : public QObject
@@ -170,124 +144,50 @@ private:
     QByteArray resolvConf() const
     {
         const HeartbeatPause pause;
-        return readFile(m_lab->clientResolvConfPath());
+        return TestSupport::readFile(m_lab->clientResolvConfPath());
     }
     bool reaches(const QString &address);
     void choose(NetworkProtocol::Value protocol, quint16 port);
     int clientOpenVpnProcesses();
     bool killClientOpenVpn();
 
-    std::unique_ptr<VpnLab> m_lab;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ServiceController> m_controller;
-    std::unique_ptr<DevBackend> m_backend;
-    std::unique_ptr<NetworkApi> m_api;
+    std::unique_ptr<LabFixture> m_lab;
     std::unique_ptr<VpnCore> m_core;
-    QProcess *m_service = nullptr;
     QList<int> m_states;
     QByteArray m_userResolvConf;
-    std::unique_ptr<ProgramDataGuard> m_dataGuard;
 };
 
 void TestVpnCoreEndToEnd::initTestCase()
 {
-    qRegisterMetaType<ConnectionState::Id>();
-    VARNEL_REQUIRE_ROOT();
-    if (!VpnLab::usesDevCredentials())
-        QSKIP(
-            "this build embeds credentials of its own; the test network needs the development set");
-    QVERIFY(installTool(QStringLiteral("killswitch")));
-    QVERIFY(installTool(QStringLiteral("dns")));
-    m_dataGuard = std::make_unique<ProgramDataGuard>();
-
-    m_lab = std::make_unique<VpnLab>(QStringLiteral("vco"));
-    QVERIFY2(m_lab->up(), qPrintable(m_lab->errorString()));
-    QVERIFY(m_lab->enterClientNamespace());
+    VARNEL_REQUIRE_LAB();
+    m_lab = std::make_unique<LabFixture>(QStringLiteral("vco"));
+    QVERIFY2(m_lab->start(), qPrintable(m_lab->errorString()));
     m_userResolvConf = resolvConf();
-
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString config = m_dir->filePath(QStringLiteral("vpn-service.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# everything comes from the command line\n");
-    file.close();
-    m_service = m_lab->startInClient(
-        {QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service"), QStringLiteral("--config"), config,
-         QStringLiteral("--app-dir"), testAppDir, QStringLiteral("--data-dir"),
-         AppPaths::programDataPath(), QStringLiteral("--port"), QStringLiteral("57555")});
-    QVERIFY(m_service);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [] {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, 57555);
-            return probe.waitForConnected(200);
-        }(),
-        10000);
-    m_controller = std::make_unique<ServiceController>(true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->isConnected(), 10000);
-
+    QVERIFY2(m_lab->startService(), qPrintable(m_lab->errorString()));
     // The feed: the lab's server and an address in its network that never answers.
-    const QByteArray feed =
-        QStringLiteral("<?xml version=\"1.0\"?><serverinfo>"
-                       "<server visible=\"1\" status=\"1\" cpu=\"1.00\" capacity=\"10\" ip=\"%1\" "
-                       "name=\"de1.lab\" city=\"Berlin\" country=\"DE\"/>"
-                       "<server visible=\"1\" status=\"1\" cpu=\"1.00\" capacity=\"10\" ip=\"%2\" "
-                       "name=\"de2.lab\" city=\"Hamburg\" country=\"DE\"/>"
-                       "</serverinfo>")
-            .arg(m_lab->serverIp(), m_lab->value(QStringLiteral("SILENT_IP")))
-            .toUtf8();
-    m_backend = std::make_unique<DevBackend>();
-    QString reason;
-    QVERIFY2(m_backend->start(feed, &reason), qPrintable(reason));
-    m_api = std::make_unique<NetworkApi>();
-
-    GeneralSettings &settings = *GeneralSettings::instance();
-    settings.setUserName(m_lab->user());
-    settings.setPassword(m_lab->password());
-    settings.setKillswitchEnabled(true);
-    settings.setAutoReconnectionOnError(true);
-    settings.setAllowAccessToLocalDevices(false);
-    settings.setDnsType(DnsType::ObtainAutomatically);
-    WireGuardConfig wireGuard;
-    wireGuard.setData(m_lab->value(QStringLiteral("WG_CLIENT_IP")),
-                      m_lab->value(QStringLiteral("WG_CLIENT_PRIVATE_KEY")), QString());
-    WireGuardClient::setData(wireGuard);
+    QVERIFY2(m_lab->startBackend(LabFixture::serverEntry(m_lab->value(QStringLiteral("SILENT_IP")),
+                                                         QStringLiteral("de2.lab"),
+                                                         QStringLiteral("Hamburg"))),
+             qPrintable(m_lab->errorString()));
+    QVERIFY2(m_lab->startClient(), qPrintable(m_lab->errorString()));
 }
 
 void TestVpnCoreEndToEnd::cleanupTestCase()
 {
     m_core.reset();
-    m_controller.reset();
-    m_api.reset();
-    m_backend.reset();
-    if (m_lab)
-        m_lab->down();
     m_lab.reset();
-    m_dataGuard.reset();
 }
 
 void TestVpnCoreEndToEnd::init()
 {
-    StatusSettings().reset();
-    m_states.clear();
-    m_core = std::make_unique<VpnCore>(m_api.get());
-    connect(m_core.get(), &VpnCore::connectionStateChanged, this,
-            [this](ConnectionState::Id id) { m_states << int(id); });
-    QSignalSpy list(m_api.get(), &NetworkApi::requestServerListFinished);
-    m_api->requestServerList();
-    QVERIFY(list.wait(10000));
+    m_core = m_lab->newCore(&m_states);
+    QVERIFY2(m_core, qPrintable(m_lab->errorString()));
     QCOMPARE(m_core->serverList().size(), 2);
 }
 
 void TestVpnCoreEndToEnd::cleanup()
 {
-    if (m_core) {
-        m_core->disconnectFromVpnIfNotDisconnected();
-        waitForState(ConnectionState::Disconnected, 15000);
-        m_core->disableKillSwitch();
-        QTest::qWait(300);
-    }
-    m_core.reset();
+    LabFixture::endCore(m_core, 300);
     GeneralSettings::instance()->setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
 }
 
@@ -298,31 +198,20 @@ QList<int> TestVpnCoreEndToEnd::states() const
 
 bool TestVpnCoreEndToEnd::waitForState(ConnectionState::Id state, int timeoutMs)
 {
-    // Blocks in the event loop between events (QTest::qWait sleeps 10 ms at a time, which the
-    // heartbeat would count as a stall); a 20 ms tick re-checks the time.
-    QElapsedTimer timer;
-    timer.start();
-    QTimer tick;
-    tick.start(20);
-    while (m_core->connectionState() != state && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return m_core->connectionState() == state;
+    // In the event loop, not QTest::qWait: its 10 ms sleeps would count as stalls.
+    return LabFixture::waitForState(*m_core, state, timeoutMs);
 }
 
 bool TestVpnCoreEndToEnd::killSwitchTablePresent()
 {
     const HeartbeatPause pause;
-    QString output;
-    m_lab->runInClient({QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("tables")},
-                       &output);
-    return output.contains(killSwitchTable);
+    return m_lab->killSwitchPresent();
 }
 
 bool TestVpnCoreEndToEnd::reaches(const QString &address)
 {
     const HeartbeatPause pause;
-    return m_lab->runInClient({QStringLiteral("ping"), QStringLiteral("-c1"), QStringLiteral("-W1"),
-                               address}) == 0;
+    return m_lab->reaches(address);
 }
 
 void TestVpnCoreEndToEnd::choose(NetworkProtocol::Value protocol, quint16 port)
@@ -340,7 +229,7 @@ int TestVpnCoreEndToEnd::clientOpenVpnProcesses()
     const HeartbeatPause pause;
     QProcess pgrep;
     pgrep.start(QStringLiteral("pgrep"),
-                {QStringLiteral("--ns"), QString::number(m_service->processId()),
+                {QStringLiteral("--ns"), QString::number(m_lab->service()->processId()),
                  QStringLiteral("--nslist"), QStringLiteral("net"), QStringLiteral("-f"),
                  testAppDir + QStringLiteral("/openvpn/bin/openvpn")});
     pgrep.waitForFinished();
@@ -352,11 +241,11 @@ int TestVpnCoreEndToEnd::clientOpenVpnProcesses()
 bool TestVpnCoreEndToEnd::killClientOpenVpn()
 {
     const HeartbeatPause pause;
-    return QProcess::execute(QStringLiteral("pkill"),
-                             {QStringLiteral("--ns"), QString::number(m_service->processId()),
-                              QStringLiteral("--nslist"), QStringLiteral("net"),
-                              QStringLiteral("-KILL"), QStringLiteral("-f"),
-                              testAppDir + QStringLiteral("/openvpn/bin/openvpn")}) == 0;
+    return QProcess::execute(
+               QStringLiteral("pkill"),
+               {QStringLiteral("--ns"), QString::number(m_lab->service()->processId()),
+                QStringLiteral("--nslist"), QStringLiteral("net"), QStringLiteral("-KILL"),
+                QStringLiteral("-f"), testAppDir + QStringLiteral("/openvpn/bin/openvpn")}) == 0;
 }
 
 void TestVpnCoreEndToEnd::connectAndDisconnect_data()

@@ -1,6 +1,7 @@
 #include "ModernPagesSupport.h"
 
 #include "DevBackend.h"
+#include "TestSupport.h"
 #include "app/LogListModel.h"
 #include "app/base/Env.h"
 #include "models/ServerListModel.h"
@@ -59,12 +60,6 @@ void guardHandler(QtMsgType type, const QMessageLogContext &context, const QStri
     }
     if (state.previous)
         state.previous(type, context, message);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -138,32 +133,6 @@ LoggerStandIn::LoggerStandIn(QObject *parent) : QObject(parent)
 void LoggerStandIn::qmlLog(const QString &objectName, const QString &message)
 {
     m_lines.append(objectName + QLatin1String(": ") + message);
-}
-
-UiUtilsStandIn::UiUtilsStandIn(QObject *parent) : QObject(parent)
-{
-    setObjectName(QStringLiteral("UiUtilsStandIn"));
-}
-
-bool UiUtilsStandIn::openUrl(const QString &link)
-{
-    m_opened.append(link);
-    return true;
-}
-
-void UiUtilsStandIn::openLogFolder()
-{
-    m_opened.append(QStringLiteral("<log folder>"));
-}
-
-QString UiUtilsStandIn::countryFlagSource(const QString &countryCode) const
-{
-    return QStringLiteral("qrc:/resources/flags/%1.png").arg(countryCode.toLower());
-}
-
-DnsProxyStandIn::DnsProxyStandIn(QObject *parent) : QObject(parent)
-{
-    setObjectName(QStringLiteral("DnsProxyStandIn"));
 }
 
 ModernPagesSupport::ModernPagesSupport(QQmlEngine *engine, const QList<ServerListModel *> &models,
@@ -278,7 +247,7 @@ bool ModernPagesSupport::startBackend()
         return m_backendError.isEmpty();
     m_backend = new DevBackend;
     const QByteArray feed =
-        readFile(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"));
+        TestSupport::readFile(QStringLiteral(VARNEL_SOURCE_DIR "/tools/backend/serverinfo.xml"));
     QString reason;
     if (!m_backend->start(feed, &reason))
         m_backendError = reason.isEmpty() ? QStringLiteral("backend did not start") : reason;
@@ -302,11 +271,12 @@ QVariantList ModernPagesSupport::feedbackRequests() const
         return requests;
     for (const QString &folder : m_backend->feedbackFolders()) {
         const QJsonArray parts =
-            QJsonDocument::fromJson(readFile(folder + QLatin1String("/parts.json"))).array();
+            QJsonDocument::fromJson(TestSupport::readFile(folder + QLatin1String("/parts.json")))
+                .array();
         QVariantMap request;
         for (int i = 0; i < parts.size(); ++i) {
             const QString name = parts.at(i).toObject().value(QStringLiteral("name")).toString();
-            request.insert(name, QString::fromUtf8(readFile(
+            request.insert(name, QString::fromUtf8(TestSupport::readFile(
                                      QStringLiteral("%1/part-%2.bin").arg(folder).arg(i + 1))));
         }
         requests.append(request);

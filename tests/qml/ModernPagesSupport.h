@@ -73,39 +73,6 @@ private:
     QStringList m_lines;
 };
 
-// The interface utilities, recording the folders and links they would open.
-class UiUtilsStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QStringList opened READ opened)
-
-public:
-    explicit UiUtilsStandIn(QObject *parent = nullptr);
-    Q_INVOKABLE bool openUrl(const QString &link);
-    Q_INVOKABLE void openLogFolder();
-    Q_INVOKABLE QString countryFlagSource(const QString &countryCode) const;
-    Q_INVOKABLE void clear() { m_opened.clear(); }
-    QStringList opened() const { return m_opened; }
-
-private:
-    QStringList m_opened;
-};
-
-// The DNS proxy's threat signal, raised by the tests.
-class DnsProxyStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isRunning READ isRunning CONSTANT)
-
-public:
-    explicit DnsProxyStandIn(QObject *parent = nullptr);
-    bool isRunning() const { return true; }
-    Q_INVOKABLE void detect(const QString &domain) { emit newThreatDetected(domain); }
-
-signals:
-    void newThreatDetected(QString domain);
-};
-
 // What the tests need beyond the context objects: the language, the development backend,
 // server lists of a chosen size, pictures.
 class ModernPagesSupport : public QObject

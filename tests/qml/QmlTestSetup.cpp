@@ -1,8 +1,8 @@
 #include "QmlTestSetup.h"
 
 #include "FakeQmlApp.h"
-#include "FakeVpnCore.h"
 #include "QmlTestSupport.h"
+#include "StandInVpnCore.h"
 #include "app/QmlBridge.h"
 #include "app/base/Env.h"
 #include "app/base/InterfaceFonts.h"
@@ -54,7 +54,7 @@ QmlTestSetup::QmlTestSetup(bool classic, QObject *parent) : QObject(parent), m_c
         m_theme = new ClassicTheme(this);
     else
         m_theme = new ModernTheme(this);
-    m_vpnCore = new FakeVpnCore(this);
+    m_vpnCore = new StandInVpnCore(this);
     m_qmlApp = new FakeQmlApp(this);
     m_support = new QmlTestSupport(this);
     m_sysInfo = new SysInfo(this);

@@ -3,7 +3,7 @@
 # (Xvfb, xcb platform) and starts the development backend for the feedback submission.
 target_sources(${TEST_TARGET} PRIVATE ${test_dir}/ModernPagesSupport.cpp
                                       ${test_dir}/ModernPagesSupport.h)
-target_link_libraries(${TEST_TARGET} PRIVATE Qt5::QuickTest)
+target_link_libraries(${TEST_TARGET} PRIVATE varnel_standins Qt5::QuickTest)
 target_compile_definitions(${TEST_TARGET} PRIVATE
     QUICK_TEST_SOURCE_DIR="${test_dir}/tst_ModernPages")
 set_target_properties(${TEST_TARGET} PROPERTIES CROSSCOMPILING_EMULATOR

@@ -4,6 +4,8 @@
 // models, theme, settings, log model and API client (against the development backend).
 // Any QML warning fails the test function it happens in.
 #include "ModernPagesSupport.h"
+#include "StandInDnsProxy.h"
+#include "StandInUiUtils.h"
 
 #include "api/NetworkApi.h"
 #include "app/LogListModel.h"
@@ -55,7 +57,7 @@ public slots:
         context->setContextProperty(QStringLiteral("warningGuard"), guard);
         context->setContextProperty(QStringLiteral("testSupport"),
                                     new ModernPagesSupport(engine, models, logListModel, engine));
-        context->setContextProperty(QStringLiteral("dnsProxy"), new DnsProxyStandIn(engine));
+        context->setContextProperty(QStringLiteral("dnsProxy"), new StandInDnsProxy(engine));
         context->setContextProperty(QStringLiteral("env"), Env::instance());
         context->setContextProperty(QStringLiteral("languageSettings"),
                                     settings->languageSettings());
@@ -69,7 +71,7 @@ public slots:
         context->setContextProperty(QStringLiteral("sysInfo"), new SysInfo(engine));
         context->setContextProperty(QStringLiteral("theme"), theme);
         context->setContextProperty(QStringLiteral("nStyle"), theme);
-        context->setContextProperty(QStringLiteral("uiUtils"), new UiUtilsStandIn(engine));
+        context->setContextProperty(QStringLiteral("uiUtils"), new StandInUiUtils(engine));
         context->setContextProperty(QStringLiteral("recomendedServersModel"), recommended);
         context->setContextProperty(QStringLiteral("serverListModel"), all);
         context->setContextProperty(QStringLiteral("recentServersModel"), recent);

@@ -1,6 +1,9 @@
 // Small helpers shared by the test programs.
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QtGlobal>
 #include <QtTest>
 #include <unistd.h>
@@ -16,6 +19,13 @@ inline bool isCi()
 inline bool isRoot()
 {
     return ::geteuid() == 0;
+}
+
+// The whole file; empty when it cannot be read.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace TestSupport

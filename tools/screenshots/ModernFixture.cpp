@@ -211,8 +211,7 @@ QString ModernFixture::storedPassword() const
 
 void ModernFixture::setTraffic(double received, double sent)
 {
-    m_vpnCore->connectionInfo()->onByteCountChanged(static_cast<qulonglong>(received),
-                                                    static_cast<qulonglong>(sent));
+    m_vpnCore->reportTraffic(static_cast<qulonglong>(received), static_cast<qulonglong>(sent));
 }
 
 void ModernFixture::advanceClock(int seconds)

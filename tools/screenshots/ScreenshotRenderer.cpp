@@ -221,32 +221,11 @@ QString ScreenshotRenderer::renderVariant(const Page &page, const QString &width
 bool ScreenshotRenderer::waitUntilReady(QQuickWindow *window, QObject *root)
 {
     // Ready when the page says so (a property "screenshotReady", for pages that load or
-    // animate) or, without that property, once it is exposed and has drawn two frames.
-    int frames = 0;
-    QEventLoop loop;
-    const QMetaObject::Connection counter =
-        connect(window, &QQuickWindow::frameSwapped, &loop, [&frames, &loop] {
-            ++frames;
-            loop.quit();
-        });
-    QTimer tick;
-    tick.setInterval(50);
-    connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-    tick.start();
-    QElapsedTimer timer;
-    timer.start();
+    // animate) or, without that property, once it is exposed; then two more frames.
     const bool asks = root->property("screenshotReady").isValid();
-    bool ready = false;
-    while (!ready && timer.elapsed() < 15000) {
-        const bool pageReady = !asks || root->property("screenshotReady").toBool();
-        ready = window->isExposed() && pageReady && frames >= 2;
-        if (!ready) {
-            window->requestUpdate();
-            loop.exec();
-        }
-    }
-    disconnect(counter);
-    return ready;
+    return waitUntil(window, [window, root, asks] {
+        return window->isExposed() && (!asks || root->property("screenshotReady").toBool());
+    });
 }
 
 QString ScreenshotRenderer::renderScene(const Page &page, const QString &width, const QString &mode)

@@ -28,13 +28,30 @@ void StandInVpnCore::setConnectionState(int state)
         emit vpnConnectedChanged(vpnConnected());
 }
 
+void StandInVpnCore::setCurrentIpInfoText(const QString &text)
+{
+    if (text == m_currentIpInfoText)
+        return;
+    m_currentIpInfoText = text;
+    emit currentIpInfoTextChanged(text);
+}
+
+void StandInVpnCore::setCurrentLocation(const QString &ip, const QString &countryCode)
+{
+    m_location->setIpAndCountryCode(ip, countryCode);
+    emit currentLocationChanged(m_location);
+}
+
 void StandInVpnCore::setCurrentLocation(const QString &ip, const QString &countryCode,
                                         const QString &infoText)
 {
-    m_location->setIpAndCountryCode(ip, countryCode);
-    m_currentIpInfoText = infoText;
-    emit currentLocationChanged(m_location);
-    emit currentIpInfoTextChanged(infoText);
+    setCurrentLocation(ip, countryCode);
+    setCurrentIpInfoText(infoText);
+}
+
+void StandInVpnCore::reportTraffic(qulonglong received, qulonglong sent)
+{
+    m_info->onByteCountChanged(received, sent);
 }
 
 void StandInVpnCore::clearCalls()
@@ -63,10 +80,13 @@ void StandInVpnCore::setSearchModeForCountry(const QString &countryCode)
     record(QStringLiteral("setSearchModeForCountry:") + countryCode);
 }
 
-void StandInVpnCore::setVpnServerIp(const QString &ip, const QString &locationText, bool connect)
+void StandInVpnCore::setVpnServerIp(const QString &ip, const QString &locationText,
+                                    const QString &country)
 {
-    record(QStringLiteral("setVpnServerIp:%1,%2,%3")
-               .arg(ip, locationText, connect ? QStringLiteral("true") : QStringLiteral("false")));
+    QString call = QStringLiteral("setVpnServerIp:%1,%2").arg(ip, locationText);
+    if (!country.isEmpty())
+        call += QLatin1Char(',') + country;
+    record(call);
 }
 
 void StandInVpnCore::updateFavorite(const QString &serverId, bool set)

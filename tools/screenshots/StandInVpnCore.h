@@ -15,10 +15,11 @@ class StandInConnectionInfo;
 class StandInVpnCore : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(
-        ConnectionState::Id connectionState READ connectionState NOTIFY connectionStateChanged)
+    Q_PROPERTY(ConnectionState::Id connectionState READ connectionState WRITE setConnectionState
+                   NOTIFY connectionStateChanged)
     Q_PROPERTY(Location *currentLocation READ currentLocation NOTIFY currentLocationChanged)
-    Q_PROPERTY(QString currentIpInfoText READ currentIpInfoText NOTIFY currentIpInfoTextChanged)
+    Q_PROPERTY(QString currentIpInfoText READ currentIpInfoText WRITE setCurrentIpInfoText NOTIFY
+                   currentIpInfoTextChanged)
     Q_PROPERTY(QString dnsTypeString READ dnsTypeString CONSTANT)
     Q_PROPERTY(QString protocolString READ protocolString CONSTANT)
     Q_PROPERTY(VpnConnectionInfo *vpnConnectionInfo READ vpnConnectionInfo CONSTANT)
@@ -31,6 +32,7 @@ public:
     ConnectionState::Id connectionState() const { return m_state; }
     Location *currentLocation() const { return m_location; }
     QString currentIpInfoText() const { return m_currentIpInfoText; }
+    void setCurrentIpInfoText(const QString &text);
     QString dnsTypeString() const { return QStringLiteral("Automatic"); }
     QString protocolString() const { return QStringLiteral("UDP"); }
     VpnConnectionInfo *vpnConnectionInfo() const;
@@ -40,9 +42,14 @@ public:
     QStringList calls() const { return m_calls; }
 
     Q_INVOKABLE void setConnectionState(int state);
-    // The public address and its country, as the address check reports them.
+    // The public address and its country, as the address check reports them (with the
+    // text above it).
+    Q_INVOKABLE void setCurrentLocation(const QString &ip, const QString &countryCode);
     Q_INVOKABLE void setCurrentLocation(const QString &ip, const QString &countryCode,
                                         const QString &infoText);
+    // The tunnel's byte counters.
+    Q_INVOKABLE void reportTraffic(qulonglong received, qulonglong sent);
+    Q_INVOKABLE void emitKillSwitchEvent() { emit killSwitchEventActivated(); }
     Q_INVOKABLE void clearCalls();
 
     Q_INVOKABLE void connectToVpn();
@@ -50,7 +57,7 @@ public:
     Q_INVOKABLE void disableKillSwitch();
     Q_INVOKABLE void setSearchModeForCountry(const QString &countryCode);
     Q_INVOKABLE void setVpnServerIp(const QString &ip, const QString &locationText,
-                                    bool connect = false);
+                                    const QString &country = QString());
     Q_INVOKABLE void updateFavorite(const QString &serverId, bool set);
 
 signals:

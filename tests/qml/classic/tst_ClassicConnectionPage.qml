@@ -114,7 +114,7 @@ Item {
             serverListModel.updateCurrentServer("id-10.2.0.1")
             compare(page.locationText, serverListModel.locationText)
             verify(page.locationText.length > 0)
-            verify(vpnCore.calls.indexOf("setVpnServerIp 10.2.0.1 " + serverListModel.locationText) >= 0,
+            verify(vpnCore.calls.indexOf("setVpnServerIp:10.2.0.1," + serverListModel.locationText) >= 0,
                    vpnCore.calls.join("; "))
         }
 

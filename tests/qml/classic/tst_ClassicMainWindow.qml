@@ -196,7 +196,7 @@ Item {
             mouseClick(row, 60, row.height / 2)
             tryVerify(function() { return !panel.visible })
             compare(window.connectionPage.locationText, serverListModel.locationText)
-            verify(vpnCore.calls.join(";").indexOf("setVpnServerIp 10.3.0.2") >= 0, vpnCore.calls.join("; "))
+            verify(vpnCore.calls.join(";").indexOf("setVpnServerIp:10.3.0.2,") >= 0, vpnCore.calls.join("; "))
         }
 
         function test_searchField() {

@@ -48,7 +48,7 @@ Item {
             modernUiSettings.darkMode = false
             logger.clear()
             qmlApp.clearCalls()
-            uiUtils.clear()
+            uiUtils.clearCalls()
         }
 
         function cleanup() {
@@ -212,7 +212,7 @@ Item {
                 compare(link.text, env.wesiteLink(false))
                 link.forceActiveFocus()
                 keyClick(Qt.Key_Return)
-                compare(uiUtils.opened.join("|"), env.wesiteLink())
+                compare(uiUtils.calls.join("|"), "openUrl:" + env.wesiteLink())
             }
         }
 

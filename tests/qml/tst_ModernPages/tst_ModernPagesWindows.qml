@@ -31,7 +31,7 @@ Item {
         function init() {
             warningGuard.install()
             warningGuard.reset()
-            uiUtils.clear()
+            uiUtils.clearCalls()
         }
 
         function cleanup() {
@@ -146,7 +146,7 @@ Item {
             waitForRendering(window.contentItem)
             open.forceActiveFocus()
             testSupport.keyClick(window, Qt.Key_Space)
-            compare(uiUtils.opened.join("|"), "<log folder>")
+            compare(uiUtils.calls.join("|"), "openLogFolder")
             var view = findChild(window.contentItem, "logView")
             verify(window.autoscroll)
             testSupport.appendLogLines(200)
