@@ -18,6 +18,8 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     if (Logger::containsFilteredMessage(message))
         return;
     Logger::instance()->appendToLog(qFormatLogMessage(type, context, message.simplified()));
+    if (type == QtFatalMsg) // the program ends right after this line
+        Logger::instance()->flush();
 }
 
 } // namespace
