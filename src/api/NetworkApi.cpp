@@ -139,6 +139,7 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString &title, con
             qWarning().noquote().nospace() << objectName() << ": Can't save settings to file!";
         }
 
+        Logger::instance()->flush(); // the log attached is complete up to this line
         auto *collector = new LogCollector();
         const QString archivePath =
             collector->collect({Logger::instance()->logDirPath()}, {dumpPath});

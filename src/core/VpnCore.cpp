@@ -325,6 +325,11 @@ void VpnCore::startVpnClient(quint16 port)
 
     delete m_vpnClient;
     m_vpnClient = client;
+    // The kill switch's flag must be in the status file before its rules can be in force
+    // (the controller sends them only then): written now, it is there long before the
+    // tunnel is up, so that the protection does not wait for the disk.
+    if (m_generalSettings.killswitchEnabled() && m_vpnClient->supportsKillSwitch())
+        m_statusSettings->setKillswitchActivated(true);
 
     const ConnectionData data(m_generalSettings.userName(), m_generalSettings.password(),
                               m_vpnConnectionInfo->vpnServerIp(), protocol, port,
@@ -478,6 +483,7 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
     m_state = ConnectionState::Disconnected;
 
     if (critical && error == aecFastDown()) {
+        clearUnusedKillSwitchFlag();
         onRequestCurrentIpAddressFinished(m_lastLocation);
         if (m_connectAfterDisconnect) {
             m_connectAfterDisconnect = false;
@@ -532,6 +538,7 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
     }
     if (!crashed)
         m_killSwitchController->disableKillSwitch();
+    clearUnusedKillSwitchFlag();
 
     qInfo().noquote().nospace() << objectName() << ": VPN connection is OFF";
     m_statusSettings->setDnsActivated(false);
@@ -539,6 +546,13 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
     onRequestCurrentIpAddressFinished(m_lastLocation);
     if (!connectLater)
         requestCurrentIpAddress(1000);
+}
+
+// The flag written ahead of a tunnel that never got its kill switch goes again.
+void VpnCore::clearUnusedKillSwitchFlag()
+{
+    if (!m_killSwitchController->activatedProtection())
+        m_statusSettings->setKillswitchActivated(false);
 }
 
 void VpnCore::connectToVpnLater()

@@ -129,6 +129,7 @@ private:
     void killSwitchNotification();
     void startAutoConnection();
     void connectToVpnLater();
+    void clearUnusedKillSwitchFlag();
     ConnectionData clientConnectionData() const;
     void correctCountry(Location &location) const;
     void deletePortChecker();

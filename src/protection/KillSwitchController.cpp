@@ -39,10 +39,20 @@ void KillSwitchController::activateProtection(const QString &internalIp, const Q
         << QStringLiteral("Activate protection, VPN internal IP '%1', VPN public IP: '%2', allow "
                           "local devices: '%3'")
                .arg(internalIp, publicIp, Utils::boolString(allowLocalDevices));
-    m_serviceProcess->start(QStringList{killSwitchFileNamePath(), QStringLiteral("enable"),
-                                        QStringLiteral("all"), publicIp,
-                                        allowLocalDevices ? QStringLiteral("local") : QString()});
     m_activatedProtection = true;
+    // The rules may be in force only once the status file says so: a crash in between
+    // would leave them to the next start with nothing telling it to lift them. The command
+    // leaves when the flag is in the file (at once when it is there already); a disable
+    // in the meantime cancels it.
+    m_statusSettings.setKillswitchActivated(true);
+    const QStringList command{killSwitchFileNamePath(), QStringLiteral("enable"),
+                              QStringLiteral("all"), publicIp,
+                              allowLocalDevices ? QStringLiteral("local") : QString()};
+    const quint64 request = ++m_protectionRequest;
+    m_statusSettings.whenWritten(this, [this, request, command] {
+        if (request == m_protectionRequest)
+            m_serviceProcess->start(command);
+    });
 }
 
 void KillSwitchController::disableProtection(bool notify)
@@ -50,6 +60,7 @@ void KillSwitchController::disableProtection(bool notify)
     Q_UNUSED(notify)
     qInfo().noquote().nospace() << objectName() << ": Disable protection";
     m_activatedProtection = false;
+    ++m_protectionRequest;
     m_serviceProcess->start(
         QStringList{killSwitchFileNamePath(), QStringLiteral("disable"), QStringLiteral("all")});
 }
@@ -96,6 +107,7 @@ void KillSwitchController::fail(const QString &reason)
 {
     qCritical().noquote().nospace() << objectName() << ": Kill switch failed: " << reason;
     m_activatedProtection = false;
+    ++m_protectionRequest;
     m_statusSettings.setKillswitchActivated(false);
     emit protectionFailed(tr("Kill switch error: %1").arg(reason));
 }

@@ -41,4 +41,7 @@ private:
     ServiceProcess *m_serviceProcess = nullptr;
     StatusSettings &m_statusSettings;
     bool m_activatedProtection = false;
+    // Counts enable and disable requests: an enable still waiting for the status file
+    // leaves only when nothing came after it.
+    quint64 m_protectionRequest = 0;
 };

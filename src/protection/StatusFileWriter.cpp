@@ -46,6 +46,18 @@ bool StatusFileWriter::waitForWritten(int timeoutMs)
                            [this] { return m_pending.isEmpty() && !m_busy; });
 }
 
+void StatusFileWriter::whenWritten(std::function<void()> action)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_pending.isEmpty() || m_busy) {
+            m_whenWritten.append(std::move(action));
+            return;
+        }
+    }
+    action();
+}
+
 void StatusFileWriter::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -60,8 +72,15 @@ void StatusFileWriter::run()
         writeFile(path, content);
         lock.lock();
         m_busy = false;
-        if (m_pending.isEmpty())
+        if (m_pending.isEmpty()) {
             m_idle.notify_all();
+            const QList<std::function<void()>> actions = std::move(m_whenWritten);
+            m_whenWritten.clear();
+            lock.unlock();
+            for (const std::function<void()> &action : actions)
+                action();
+            lock.lock();
+        }
     }
 }
 

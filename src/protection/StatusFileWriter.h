@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -24,6 +26,9 @@ public:
     void write(const QString &path, const QByteArray &content);
     // Blocks until every write handed over so far is in its file, or the time is up.
     bool waitForWritten(int timeoutMs = 5000);
+    // Runs `action` once every write handed over so far is in its file: at once on the
+    // calling thread when nothing is pending, otherwise later on the writer's thread.
+    void whenWritten(std::function<void()> action);
 
 private:
     StatusFileWriter();
@@ -34,6 +39,7 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     QMap<QString, QByteArray> m_pending;
+    QList<std::function<void()>> m_whenWritten;
     bool m_busy = false;
     bool m_quit = false;
     std::thread m_thread;

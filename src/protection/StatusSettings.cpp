@@ -3,7 +3,10 @@
 #include "app/base/Env.h"
 #include "protection/StatusFileWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QThread>
 #include <QtDebug>
 
 namespace {
@@ -81,6 +84,28 @@ void StatusSettings::waitForWritten() const
 {
     if (!StatusFileWriter::instance().waitForWritten())
         qWarning().noquote().nospace() << objectName() << ": The status file is not written yet";
+}
+
+void StatusSettings::whenWritten(QObject *context, std::function<void()> action) const
+{
+    const QPointer<QObject> guard(context);
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    StatusFileWriter::instance().whenWritten([guard, caller, action] {
+        if (QThread::currentThreadId() == caller) {
+            if (guard)
+                action();
+            return;
+        }
+        // From the writer's thread: the GUI thread's application object takes it over.
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [guard, action] {
+                    if (guard)
+                        action();
+                },
+                Qt::QueuedConnection);
+    });
 }
 
 QByteArray StatusSettings::readFile() const

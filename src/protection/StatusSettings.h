@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 // The protection flags that must survive a crash: whether a kill switch and a DNS switch
 // are active and not yet undone. Kept in the "<application name>-status" settings file.
 // A change is in effect for every reader in this process at once; the file itself (with its
@@ -34,6 +36,9 @@ public:
     void sync();
     // Waits until every change handed over so far is in the file.
     void waitForWritten() const;
+    // Runs `action` on the GUI thread once every change handed over so far is in the file
+    // (at once when it is already), unless `context` is gone by then. Nothing waits.
+    void whenWritten(QObject *context, std::function<void()> action) const;
 
     static QString groupName();
     // The file's content for the two flags, as QSettings writes it.

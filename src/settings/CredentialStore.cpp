@@ -8,6 +8,7 @@
 #include <QtDebug>
 #include <qt5keychain/keychain.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -22,6 +23,8 @@ struct Outcome
     QString errorText;
     QString text;
 };
+
+std::atomic<int> requestCount{0};
 
 // An object living in the shared worker thread. The thread is never stopped: it ends with
 // the process, so that a job that never answers cannot hold up the program's end.
@@ -43,6 +46,11 @@ CredentialStore::CredentialStore(const QString &service, QObject *parent)
     : QObject(parent), m_service(service)
 {
     setObjectName(QStringLiteral("CredentialStore"));
+}
+
+int CredentialStore::requests()
+{
+    return requestCount;
 }
 
 CredentialStore::Result CredentialStore::read(const QString &key, QString &value)
@@ -67,6 +75,7 @@ CredentialStore::Result CredentialStore::run(Operation operation, const QString 
     if (!m_available)
         return Result::Unavailable;
 
+    ++requestCount;
     auto outcome = std::make_shared<Outcome>();
     const QString service = m_service;
     QMetaObject::invokeMethod(

@@ -31,6 +31,8 @@ public:
 
     // False once the store failed to answer.
     bool available() const { return m_available; }
+    // How many requests the store objects of this process have sent so far.
+    static int requests();
 
     Result read(const QString &key, QString &value);
     Result write(const QString &key, const QString &value);

@@ -1,17 +1,29 @@
 #include "app/LogListModel.h"
 #include "app/base/Logger.h"
 
+#include <QDirIterator>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+const int childLines = 2000;
+} // namespace
 
 class TestLogger : public QObject
 {
     Q_OBJECT
 
 private:
+    // What the file holds once every line logged so far is written.
     static QStringList fileLines(const QString &path)
     {
+        Logger::instance()->flush();
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return {};
@@ -120,6 +132,68 @@ private slots:
         QCOMPARE(model.rowCount(), filtered ? 0 : 1);
     }
 
+    // Lines from several threads at once: each thread's lines all arrive, in its order.
+    void orderKept()
+    {
+        Logger *logger = Logger::instance();
+        const int linesBefore = fileLines(logger->logFilePath()).size();
+        const int count = 3000;
+        auto logLines = [count](const char *name) {
+            for (int i = 0; i < count; ++i)
+                qInfo("%s: line %d", name, i);
+        };
+        std::thread other([&] { logLines("Other"); });
+        logLines("Main");
+        other.join();
+
+        const QStringList lines = fileLines(logger->logFilePath()).mid(linesBefore);
+        QCOMPARE(lines.size(), 2 * count);
+        for (const char *name : {"Main", "Other"}) {
+            int next = 0;
+            const QString prefix = QStringLiteral("\tinfo\t%1: line ").arg(QLatin1String(name));
+            for (const QString &line : lines) {
+                const int at = line.indexOf(prefix);
+                if (at < 0)
+                    continue;
+                QCOMPARE(line.mid(at + prefix.size()).toInt(), next);
+                ++next;
+            }
+            QCOMPARE(next, count);
+        }
+    }
+
+    void programEnd_data()
+    {
+        QTest::addColumn<QString>("end");
+        // A normal end writes every line still waiting.
+        QTest::newRow("normal exit") << "exit";
+        // A crash keeps what was written before it: the lines do not wait for the end.
+        QTest::newRow("killed 500 ms after the last line") << "kill";
+    }
+
+    void programEnd()
+    {
+        QFETCH(QString, end);
+        QTemporaryDir data;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        environment.insert(QStringLiteral("LOGGER_TEST_CHILD"), end);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(),
+                 end == QLatin1String("exit") ? QProcess::NormalExit : QProcess::CrashExit);
+
+        QDirIterator files(data.path(), {QStringLiteral("*-app.log")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QVERIFY(files.hasNext());
+        const QStringList lines = fileLines(files.next());
+        QCOMPARE(lines.size(), childLines);
+        QVERIFY(lines.constLast().endsWith(
+            QStringLiteral("\tinfo\tChild: line %1").arg(childLines - 1)));
+    }
+
     void rotation()
     {
         QTemporaryDir temp;
@@ -179,5 +253,32 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogger)
+namespace {
+// The program run by programEnd(): logs the lines, then ends as told.
+int childMain(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
+    QCoreApplication::setApplicationName(QStringLiteral("Varnel VPN Logger Test"));
+    if (!Logger::instance()->isInitialized())
+        return 2;
+    for (int i = 0; i < childLines; ++i)
+        qInfo("Child: line %d", i);
+    if (qgetenv("LOGGER_TEST_CHILD") == "kill") {
+        QThread::msleep(500);
+        ::kill(::getpid(), SIGKILL);
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("LOGGER_TEST_CHILD"))
+        return childMain(argc, argv);
+    QCoreApplication application(argc, argv);
+    TestLogger test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_Logger.moc"

@@ -184,6 +184,34 @@ private slots:
         QCOMPARE(connectedSpy.last().first().toBool(), false);
     }
 
+    void killSwitchFlagIsWrittenAhead_data()
+    {
+        QTest::addColumn<bool>("killSwitch");
+        QTest::newRow("kill switch on") << true;
+        QTest::newRow("kill switch off") << false;
+    }
+
+    // The kill switch's flag is in the status file while the tunnel is still coming up, so
+    // that its rules need not wait for the disk once it is up; a tunnel that is cancelled
+    // before it came up takes the flag away again, and no rules were ever sent.
+    void killSwitchFlagIsWrittenAhead()
+    {
+        QFETCH(bool, killSwitch);
+        settings().setKillswitchEnabled(killSwitch);
+        TestableVpnCore core(nullptr);
+        const int killSwitchBefore = calls("killswitch");
+        core.setVpnServerIp(QStringLiteral("198.51.100.7"), QStringLiteral("Germany, Berlin"));
+        core.connectToVpn();
+        QCOMPARE(core.connectionState(), ConnectionState::Connecting);
+        QCOMPARE(StatusSettings().killswitchActivated(), killSwitch);
+
+        core.disconnectFromVpn();
+        QCOMPARE(core.connectionState(), ConnectionState::Disconnected);
+        QVERIFY(!StatusSettings().killswitchActivated());
+        QTest::qWait(300);
+        QCOMPARE(calls("killswitch"), killSwitchBefore);
+    }
+
     void failedKillSwitchEndsTheConnection()
     {
         TestableVpnCore core(nullptr);

@@ -5,6 +5,7 @@
 #include "protection/StatusSettings.h"
 #include "service/ServiceController.h"
 
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ private slots:
     void toolPath();
     void enableAndDisable_data();
     void enableAndDisable();
+    void enableWaitsForTheFlagInTheFile_data();
+    void enableWaitsForTheFlagInTheFile();
     void disableWhileInactiveSendsNothing();
     void staleProtectionIsRemovedAtStart();
     void failedToolLeavesProtectionOff_data();
@@ -82,6 +85,63 @@ void tst_KillSwitchController::enableAndDisable()
     QTRY_COMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 2);
     QCOMPARE(m_service.calls(QStringLiteral("killswitch")).last(),
              QStringLiteral("[disable][all]"));
+}
+
+namespace {
+// The flag as the file on the disk holds it now, as a start after a crash would read it.
+bool flagInFile(const StatusSettings &status)
+{
+    QFile file(status.fileName());
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("killswitchActivated=true");
+}
+} // namespace
+
+void tst_KillSwitchController::enableWaitsForTheFlagInTheFile_data()
+{
+    QTest::addColumn<bool>("disableMeanwhile");
+    QTest::newRow("enable") << false;
+    // A disable before the flag is written: the enable never leaves.
+    QTest::newRow("disabled before the flag is written") << true;
+}
+
+// The kill switch's rules must not be in force before the status file says so: a crash in
+// between leaves rules that the next start does not know to lift. The file is held up by
+// its lock (as another writer of it would) while the protection is asked for.
+void tst_KillSwitchController::enableWaitsForTheFlagInTheFile()
+{
+    QFETCH(bool, disableMeanwhile);
+    StatusSettings status;
+    KillSwitchController controller(status);
+    const int before = m_service.calls(QStringLiteral("killswitch")).size();
+    QLockFile fileLock(status.fileName() + QStringLiteral(".lock"));
+    QVERIFY(fileLock.tryLock(0));
+
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Activate protection"));
+    status.setKillswitchActivated(true); // as the VPN core does just before
+    controller.activateProtection(QStringLiteral("10.8.0.2"), QStringLiteral("203.0.113.7"), false);
+    QVERIFY(controller.activatedProtection());
+    QVERIFY(status.killswitchActivated());
+    QTest::qWait(800);
+    QVERIFY(!flagInFile(status));
+    QCOMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before);
+
+    if (disableMeanwhile) {
+        QTest::ignoreMessage(QtInfoMsg, "KillSwitchController: Disable protection");
+        controller.disableKillSwitch();
+    }
+    fileLock.unlock();
+    QTRY_COMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 1);
+    if (disableMeanwhile) {
+        QCOMPARE(m_service.calls(QStringLiteral("killswitch")).last(),
+                 QStringLiteral("[disable][all]"));
+        QTest::qWait(500);
+        QCOMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 1);
+        QVERIFY(!StatusSettings().killswitchActivated());
+        return;
+    }
+    QCOMPARE(m_service.calls(QStringLiteral("killswitch")).last(),
+             QStringLiteral("[enable][all][203.0.113.7][]"));
+    QVERIFY(flagInFile(status));
 }
 
 void tst_KillSwitchController::disableWhileInactiveSendsNothing()

@@ -18,6 +18,8 @@ private slots:
     void resetEmptiesFile();
     void writesLeaveTheCallerAtOnce();
     void latestChangeWins();
+    void whenWritten_data();
+    void whenWritten();
 
 private:
     QString m_fileName;
@@ -120,6 +122,61 @@ void tst_StatusSettings::latestChangeWins()
     QSettings raw(m_fileName, QSettings::IniFormat);
     QCOMPARE(raw.value(QStringLiteral("Protection/dnsActivated")).toBool(), true);
     QCOMPARE(raw.value(QStringLiteral("Protection/killswitchActivated")).toBool(), false);
+}
+
+void tst_StatusSettings::whenWritten_data()
+{
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<bool>("contextGone");
+    QTest::newRow("nothing pending: at once") << false << false;
+    QTest::newRow("pending: once the file holds the change") << true << false;
+    QTest::newRow("pending, context gone: never") << true << true;
+}
+
+// What waits for the file: it runs on this thread, only once the change is in the file,
+// and not at all when the object it belongs to is gone.
+void tst_StatusSettings::whenWritten()
+{
+    QFETCH(bool, pending);
+    QFETCH(bool, contextGone);
+    StatusSettings settings;
+    settings.waitForWritten();
+    QLockFile lock(m_fileName + QStringLiteral(".lock"));
+    if (pending) {
+        QVERIFY(lock.tryLock(1000));
+        settings.setKillswitchActivated(true);
+    }
+    auto *context = new QObject;
+    int runs = 0;
+    bool inFile = false;
+    QThread *thread = nullptr;
+    settings.whenWritten(context, [&] {
+        ++runs;
+        thread = QThread::currentThread();
+        inFile = QSettings(m_fileName, QSettings::IniFormat)
+                     .value(QStringLiteral("Protection/killswitchActivated"))
+                     .toBool();
+    });
+    QCOMPARE(runs, pending ? 0 : 1);
+    if (!pending) {
+        delete context;
+        return;
+    }
+    QTest::qWait(200);
+    QCOMPARE(runs, 0);
+    if (contextGone)
+        delete context;
+    lock.unlock();
+    settings.waitForWritten();
+    if (contextGone) {
+        QTest::qWait(200);
+        QCOMPARE(runs, 0);
+        return;
+    }
+    QTRY_COMPARE(runs, 1);
+    QCOMPARE(thread, QThread::currentThread());
+    QVERIFY(inFile);
+    delete context;
 }
 
 QTEST_GUILESS_MAIN(tst_StatusSettings)

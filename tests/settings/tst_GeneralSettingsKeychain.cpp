@@ -190,6 +190,52 @@ private slots:
         QVERIFY2(!ranDuringCall, "an event ran while the secret store was asked");
     }
 
+    // The password is read from the secret store once, when the settings load, and kept in
+    // memory: a connection (server choice, which saves the settings, and the credentials)
+    // does not ask the store. A changed password is written once; logging out clears it.
+    void connectDoesNotAskTheStore()
+    {
+        {
+            GeneralSettings first;
+            first.setUserName(QStringLiteral("user"));
+            first.setPassword(QStringLiteral("pw"));
+            first.saveGeneralSettings();
+        }
+        const int atStart = CredentialStore::requests();
+        QElapsedTimer timer;
+        timer.start();
+        GeneralSettings settings;
+        qInfo("loading the settings with the password in the secret store took %lld ms",
+              timer.elapsed());
+        QCOMPARE(CredentialStore::requests(), atStart + 1);
+
+        const int beforeConnect = CredentialStore::requests();
+        for (const char *server : {"de", "nl", "de"}) {
+            settings.saveCurrentServerId(QString::fromLatin1(server));
+            QCOMPARE(settings.password(), QStringLiteral("pw"));
+            QVERIFY(settings.vaildCredentials());
+        }
+        QCOMPARE(CredentialStore::requests(), beforeConnect);
+
+        settings.setPassword(QStringLiteral("changed"));
+        timer.restart();
+        settings.saveGeneralSettings();
+        qInfo("saving a changed password took %lld ms", timer.elapsed());
+        QCOMPARE(CredentialStore::requests(), beforeConnect + 1);
+        settings.saveCurrentServerId(QStringLiteral("nl"));
+        QCOMPARE(settings.password(), QStringLiteral("changed"));
+        QCOMPARE(CredentialStore::requests(), beforeConnect + 1);
+
+        settings.resetAuthData();
+        QVERIFY(settings.password().isEmpty());
+        QVERIFY(!settings.vaildCredentials());
+        QString value;
+        QCOMPARE(storedPassword(value), CredentialStore::Result::NotFound);
+        const int afterLogout = CredentialStore::requests();
+        settings.saveCurrentServerId(QStringLiteral("de"));
+        QCOMPARE(CredentialStore::requests(), afterLogout);
+    }
+
     void storeLostThePassword()
     {
         writeKeys({{"passwordInSecretStore", true}});
