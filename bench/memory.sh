@@ -19,7 +19,8 @@
 # stacks, Mesa/LLVM libraries, Qt libraries, fonts, shared memory...). Variants compare
 # settings in one session, run in alternating order: each is "NAME:VAR=VALUE VAR=VALUE"
 # (environment of the program; VARNEL_MEMORY_PROGRAM=PATH runs another binary of the same
-# application folder). The first variant's median decides the exit code.
+# application folder; VARNEL_MEMORY_WRAPPER=heaptrack runs it under heaptrack, whose file
+# lands in the current folder). The first variant's median decides the exit code.
 #
 # Usage: bench/memory.sh [build-dir] [idle-seconds] [runs] [variant...]
 #   e.g. bench/memory.sh build 30 5 default: basic:QSG_RENDER_LOOP=basic
@@ -103,8 +104,25 @@ cat >"$work/measure.sh" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
 program=$1 idle=$2 log=$3
-"$program" >"$log.stdout" 2>&1 &
-pid=$!
+# VARNEL_MEMORY_WRAPPER (e.g. heaptrack) runs the program under a tool; pid is the program's.
+if [[ -n "${VARNEL_MEMORY_WRAPPER:-}" ]]; then
+    $VARNEL_MEMORY_WRAPPER "$program" >"$log.stdout" 2>&1 &
+    wrapper=$!
+    pid=
+    for _ in $(seq 100); do
+        for candidate in $(cat /proc/"$wrapper"/task/*/children 2>/dev/null); do
+            [[ "$(cat "/proc/$candidate/comm" 2>/dev/null)" == "$(basename "$program")" ]] &&
+                pid=$candidate
+        done
+        [[ -n "$pid" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$pid" ]] || { echo "the program did not start under the wrapper" >&2; exit 1; }
+else
+    "$program" >"$log.stdout" 2>&1 &
+    pid=$!
+    wrapper=$pid
+fi
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 logfile() { find "$HOME/.local/share" -name '*-app.log' 2>/dev/null | head -1 || true; }
 # Started: the server list has arrived; the latency measurement of it follows.
@@ -125,9 +143,15 @@ done
 last=$(rss)
 echo "$last $max" >"$log"
 cp "/proc/$pid/smaps" "$log.smaps"
+# VARNEL_MEMORY_TRIM_PROBE=1: what glibc's malloc_trim() would give back now (through gdb).
+if [[ "${VARNEL_MEMORY_TRIM_PROBE:-}" == 1 ]]; then
+    gdb -p "$pid" -batch -ex 'call (int) malloc_trim(0)' >/dev/null 2>&1 || true
+    sleep 1
+    rss >"$log.trimmed"
+fi
 ls "/proc/$pid/task" | wc -l >"$log.threads"
 kill -TERM "$pid"
-wait "$pid" || true
+wait "$wrapper" || true
 INNER
 
 # One run: a fresh home (settings, log) and display; writes $work/run.N (memory_breakdown.py).
@@ -140,12 +164,19 @@ run_once() { # NUMBER VARIANT
         [[ "$assignment" == VARNEL_MEMORY_PROGRAM=* ]] && program_path=${assignment#*=}
     done
     mkdir -p "$home/.config"
-    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" \
-        VARNEL_SERVICE_PORT="$service_port" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "${extra[@]}" \
-        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        "$root/scripts/with-tray.sh" bash "$work/measure.sh" "$program_path" "$idle" \
-        "$work/result.$number" || status=$?
+    local attempt
+    for attempt in 1 2 3; do # a busy machine sometimes starts the virtual display's tray late
+        status=0
+        env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" \
+            VARNEL_SERVICE_PORT="$service_port" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+            DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "${extra[@]}" \
+            xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+            "$root/scripts/with-tray.sh" bash "$work/measure.sh" "$program_path" "$idle" \
+            "$work/result.$number" || status=$?
+        ((status == 0)) && break
+        echo "memory: run $number ($name), attempt $attempt failed ($status)" >&2
+        rm -rf "$home" && mkdir -p "$home/.config"
+    done
     local applog
     applog=$(find "$home/.local/share" -name '*-app.log' 2>/dev/null | head -1 || true)
     if ((status != 0)) || [[ ! -s "$work/result.$number" ]]; then
@@ -170,6 +201,7 @@ run_once() { # NUMBER VARIANT
         echo "rss $last"
         echo "max $max"
         echo "threads $(cat "$work/result.$number.threads")"
+        [[ -s "$work/result.$number.trimmed" ]] && echo "trimmed $(cat "$work/result.$number.trimmed")"
         python3 "$root/bench/memory_breakdown.py" split "$work/result.$number.smaps" \
             "$program_path"
     } >"$work/run.$number"

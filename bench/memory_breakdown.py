@@ -107,6 +107,9 @@ def summary(files):
                   variant, len(rss), statistics.median(rss) / 1024, min(rss) / 1024,
                   max(rss) / 1024, max(v["max"] for v in items) / 1024,
                   statistics.median(v.get("threads", 0) for v in items)))
+        if all("trimmed" in v for v in items):
+            print("memory: %-12s median after malloc_trim(0): %.1f MB" % (
+                variant, statistics.median(v["trimmed"] for v in items) / 1024))
         parts = []
         for name in ORDER:
             med = statistics.median(v.get(name, 0) for v in items)
