@@ -12,7 +12,12 @@
 #
 # On Xvfb, Qt Quick draws through Mesa's software OpenGL (llvmpipe), whose code and buffers
 # count in the figure; QT_QUICK_BACKEND=software (inherited by the program) measures the
-# program with Qt Quick's own software renderer instead.
+# program with Qt Quick's own software renderer instead. About 90 MB of the OpenGL figure is
+# Mesa's: "gl-libs" (about 66 MB, file pages of libLLVM and the driver; loading libLLVM alone
+# makes 42 MB resident, and Debian 12's GPU drivers are the same file, linked to libLLVM)
+# and about 20 MB of heap (llvmpipe's compiled shaders, its copies of textures such as the
+# text's glyph caches, the context). Most of "qt-libs" and "other-libs" are clean file pages
+# that every Qt program on the machine shares.
 #
 # Several runs (a fresh program and settings each) give the median and the spread, and each
 # run's memory is split by kind (bench/memory_breakdown.py: heap, malloc arenas, thread
