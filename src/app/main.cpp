@@ -16,6 +16,17 @@ int main(int argc, char *argv[])
 
     Env::setVariables();
 
+    // Qt Quick packs small pictures (icons, flags) into a texture atlas that it allocates whole
+    // on first use, sized after the window rounded up to a power of two: 1024 x 1024 pixels,
+    // 4 MB, nearly all empty here. With a software OpenGL (llvmpipe) that is resident memory
+    // of the program. 512 x 512 has room for the icons and flags; larger pictures get textures
+    // of their own as before, so nothing looks different. The environment still wins.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") &&
+        !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
+
     QApplication application(argc, argv);
     SingleInstance singleInstance(SysInfo::appName());
     if (singleInstance.isRunning()) {

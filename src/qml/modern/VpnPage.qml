@@ -20,6 +20,12 @@ Rectangle {
     signal connectClicked()
     signal serverListRequested()
 
+    // Set once the page has been on screen: its background picture is decoded only then, not
+    // while the page waits hidden behind the splash and login pages.
+    property bool shownOnce: false
+    onVisibleChanged: if (visible) shownOnce = true
+    Component.onCompleted: if (visible) shownOnce = true
+
     color: nStyle.generalBackgroundColor
 
     // The unit of a byte count: bytes ("B") while nothing has been counted.
@@ -74,8 +80,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: width * 812 / 540
-        source: "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode" : "lightmode")
-                + "/background.png"
+        source: page.shownOnce ? "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode" : "lightmode")
+                                 + "/background.png" : ""
         fillMode: Image.PreserveAspectCrop
         opacity: 0.6
         asynchronous: true

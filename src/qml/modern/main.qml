@@ -38,7 +38,7 @@ ApplicationWindow {
     readonly property alias loginPage: loginPage
     readonly property alias vpnPage: vpnPage
     readonly property alias menuPanel: menuPanel
-    readonly property alias settingsPage: settingsPage
+    readonly property alias settingsPage: settingsLoader.item
     readonly property alias serverListHost: serverListHost
 
     title: sysInfo.appName()
@@ -427,15 +427,19 @@ ApplicationWindow {
                         enabled: !appWindow.wideMode
                         NumberAnimation { id: settingsSlide; duration: 220; easing.type: Easing.OutCubic }
                     }
-                    SettingsPage {
-                        id: settingsPage
+                    Loader {
+                        id: settingsLoader
                         anchors.fill: parent
-                        wide: appWindow.wideMode
-                        panelRadius: appWindow.panelRadius
-                        rightPanelWidth: vpnPanel.width
-                        gap: appWindow.panelMargin
-                        visible: appWindow.settingsOpen
-                        onBackClicked: appWindow.closeSettings()
+                        // Created when first opened, then kept: most sessions never open it.
+                        active: appWindow.settingsOpen || status === Loader.Ready
+                        sourceComponent: SettingsPage {
+                            wide: appWindow.wideMode
+                            panelRadius: appWindow.panelRadius
+                            rightPanelWidth: vpnPanel.width
+                            gap: appWindow.panelMargin
+                            visible: appWindow.settingsOpen
+                            onBackClicked: appWindow.closeSettings()
+                        }
                     }
                 }
             }
