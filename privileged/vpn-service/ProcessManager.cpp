@@ -148,14 +148,22 @@ ServiceChildProcess *ProcessManager::takeStandby(const ProgramPolicy::Launch &la
     const auto it = m_standbys.find(launch.tag);
     if (it == m_standbys.end() || it.value().process->state() != QProcess::Running)
         return nullptr;
-    QByteArray command;
     if (it.value().program != launch.program ||
-        it.value().fileIdentity != fileIdentity(launch.program) ||
-        !ToolStandby::encode(launch.arguments, &command)) {
+        it.value().fileIdentity != fileIdentity(launch.program)) {
+        // It has not acted yet: ended at once; a new one starts when this run has ended.
         qInfo().noquote().nospace() << objectName() << ": The instance of '" << launch.tag
-                                    << "' waiting since an earlier program file is not used";
+                                    << "' started from an earlier program file is ended";
+        ServiceChildProcess *outdated = it.value().process;
+        m_standbys.erase(it);
+        outdated->disconnect(this);
+        outdated->signalGroup(SIGKILL);
+        connect(outdated, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), outdated,
+                &QObject::deleteLater);
         return nullptr;
     }
+    QByteArray command;
+    if (!ToolStandby::encode(launch.arguments, &command))
+        return nullptr;
     ServiceChildProcess *process = it.value().process;
     m_standbys.erase(it);
     process->write(command);
