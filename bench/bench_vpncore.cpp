@@ -5,7 +5,10 @@
 // - the tunnel program killed (SIGKILL to its known process id) to Connected again, less
 //   the 1000 ms reconnection delay, against bare openvpn killed, waited for and restarted;
 // - disconnectFromVpn() to Disconnected against bare openvpn's SIGTERM to its end.
-// The real killswitch and dns tools are put beside this program for the service to run.
+// The real killswitch and dns tools are put beside this program for the service to run;
+// the service keeps an instance of each waiting for its command. Every timed step starts
+// once both wait (blocked reading their command), so that no side pays for the start-up of
+// instances that earlier steps used.
 // Needs root (network namespaces). Uses a private settings folder.
 //
 //   bench_vpncore [PAIRS]      (default 30 pairs)
@@ -63,6 +66,33 @@ qint64 tunnelProcessId(qint64 servicePid)
     pgrep.waitForFinished();
     const QList<QByteArray> pids = pgrep.readAllStandardOutput().trimmed().split('\n');
     return pids.size() == 1 ? pids.first().toLongLong() : 0;
+}
+// Whether the service's instance of the tool is started and blocked reading its command.
+bool toolWaits(const QString &tool)
+{
+    const QByteArray cmdline =
+        QFile::encodeName(appDir + QLatin1Char('/') + tool) + '\0' + QByteArray("--standby") + '\0';
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!command.open(QIODevice::ReadOnly) || command.readAll() != cmdline)
+            continue;
+        // "0 0x0 ...": in read() on standard input.
+        QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+        if (syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("0 0x0 "))
+            return true;
+    }
+    return false;
+}
+
+void waitForWaitingTools()
+{
+    if (!waitFor(
+            [] {
+                return toolWaits(QStringLiteral("killswitch")) && toolWaits(QStringLiteral("dns"));
+            },
+            5000))
+        std::fprintf(stderr, "bench_vpncore: the tools do not wait for their commands\n");
 }
 } // namespace
 
@@ -161,6 +191,7 @@ int main(int argc, char *argv[])
     };
     const auto coreRound = [&](CoreTimes &times) -> bool {
         const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
+        waitForWaitingTools();
         QElapsedTimer timer;
         timer.start();
         core.connectToVpn();
@@ -197,6 +228,7 @@ int main(int argc, char *argv[])
             return false;
         }
         const int killSwitchAtKill = killSwitchDone, dnsAtKill = dnsDone;
+        waitForWaitingTools();
         timer.restart();
         ::kill(pid_t(pid), SIGKILL);
         if (!waitFor([&core] { return core.connectionState() != ConnectionState::Connected; },
@@ -210,6 +242,7 @@ int main(int argc, char *argv[])
         waitFor([&] { return killSwitchDone > killSwitchAtKill && dnsDone > dnsAtKill; }, 10000);
 
         const int killSwitchOn = killSwitchDone, dnsOn = dnsDone;
+        waitForWaitingTools();
         timer.restart();
         core.disconnectFromVpn();
         if (!waitFor([&core] { return core.connectionState() == ConnectionState::Disconnected; },
@@ -232,6 +265,7 @@ int main(int argc, char *argv[])
         const bool bareFirst = run % 2 == 1;
         for (int side = 0; side < 2; ++side) {
             if ((side == 0) == bareFirst) {
+                waitForWaitingTools();
                 if (!BenchSupport::timeBareOpenVpn(appDir + QStringLiteral("/openvpn/bin/openvpn"),
                                                    barePath, bare, true)) {
                     std::fprintf(stderr, "bench_vpncore: bare openvpn did not connect\n%s\n",

@@ -28,9 +28,12 @@ int main(int argc, char *argv[])
     Nftables nftables;
     QStringList arguments = app.arguments().mid(1);
     QString error;
-    if (ToolStandby::isRequested(arguments) && !ToolStandby::readCommand(&arguments, &error)) {
-        ToolOutput::error(QStringLiteral("refused: ") + error);
-        return 2;
+    if (ToolStandby::isRequested(arguments)) {
+        nftables.prepare();
+        if (!ToolStandby::readCommand(&arguments, &error)) {
+            ToolOutput::error(QStringLiteral("refused: ") + error);
+            return 2;
+        }
     }
     KillSwitchCommandLine commandLine;
     if (!commandLine.parse(arguments, &error)) {
