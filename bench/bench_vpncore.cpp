@@ -22,6 +22,7 @@
 #include "vpn/VpnClient.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -201,6 +202,11 @@ int main(int argc, char *argv[])
         }
         times.connect = timer.nsecsElapsed() / 1e6;
         const double connectedAt = clock.nsecsElapsed() / 1e6;
+        // With BENCH_TRACE: the moment on the clock of the service's log, to put beside it.
+        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+            std::fprintf(stderr, "Connected at %s\n",
+                         qPrintable(QDateTime::currentDateTime().toString(
+                             QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
         if (!waitFor([&] { return killSwitchDone > killSwitchBefore && dnsDone > dnsBefore; },
                      10000)) {
             std::fprintf(stderr, "bench_vpncore: no protection reported\n");
