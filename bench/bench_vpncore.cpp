@@ -11,7 +11,8 @@
 // instances that earlier steps used.
 // Needs root (network namespaces). Uses a private settings folder.
 //
-//   bench_vpncore [PAIRS]      (default 30 pairs)
+//   bench_vpncore [PAIRS] [no]      (default 30 pairs; "no": the service starts each tool
+//                                    when its command comes, for a before-and-after)
 #include "BenchSupport.h"
 #include "VpnLab.h"
 #include "app/base/AppPaths.h"
@@ -86,13 +87,16 @@ bool toolWaits(const QString &tool)
     return false;
 }
 
+bool toolsWait = true;
+
 void waitForWaitingTools()
 {
-    if (!waitFor(
-            [] {
-                return toolWaits(QStringLiteral("killswitch")) && toolWaits(QStringLiteral("dns"));
-            },
-            5000))
+    if (toolsWait && !waitFor(
+                         [] {
+                             return toolWaits(QStringLiteral("killswitch")) &&
+                                    toolWaits(QStringLiteral("dns"));
+                         },
+                         5000))
         std::fprintf(stderr, "bench_vpncore: the tools do not wait for their commands\n");
 }
 } // namespace
@@ -106,6 +110,7 @@ int main(int argc, char *argv[])
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(3, QString::fromLatin1(argv[1]).toInt()) : 30;
+    toolsWait = argc <= 2 || QByteArray(argv[2]) != "no";
     if (::geteuid() != 0) {
         std::fprintf(stderr, "bench_vpncore: needs root (network namespaces)\n");
         return 2;
@@ -132,7 +137,8 @@ int main(int argc, char *argv[])
     QProcess *service = lab.startInClient(
         {vpnServicePath, QStringLiteral("--config"), serviceConfig, QStringLiteral("--app-dir"),
          appDir, QStringLiteral("--data-dir"), AppPaths::programDataPath(),
-         QStringLiteral("--port"), QStringLiteral("57555")});
+         QStringLiteral("--port"), QStringLiteral("57555"), QStringLiteral("--tool-standby"),
+         toolsWait ? QStringLiteral("yes") : QStringLiteral("no")});
     waitFor(
         [] {
             QTcpSocket probe;
