@@ -5,10 +5,14 @@
 // - the tunnel program killed (SIGKILL to its known process id) to Connected again, less
 //   the 1000 ms reconnection delay, against bare openvpn killed, waited for and restarted;
 // - disconnectFromVpn() to Disconnected against bare openvpn's SIGTERM to its end.
-// The real killswitch and dns tools are put beside this program for the service to run.
+// The real killswitch and dns tools are put beside this program for the service to run;
+// the service keeps an instance of each waiting for its command. Every timed step starts
+// once both wait (blocked reading their command), so that no side pays for the start-up of
+// instances that earlier steps used.
 // Needs root (network namespaces). Uses a private settings folder.
 //
-//   bench_vpncore [PAIRS]      (default 30 pairs)
+//   bench_vpncore [PAIRS] [no]      (default 30 pairs; "no": the service starts each tool
+//                                    when its command comes, for a before-and-after)
 #include "BenchSupport.h"
 #include "VpnLab.h"
 #include "app/base/AppPaths.h"
@@ -19,6 +23,7 @@
 #include "vpn/VpnClient.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -64,6 +69,36 @@ qint64 tunnelProcessId(qint64 servicePid)
     const QList<QByteArray> pids = pgrep.readAllStandardOutput().trimmed().split('\n');
     return pids.size() == 1 ? pids.first().toLongLong() : 0;
 }
+// Whether the service's instance of the tool is started and blocked reading its command.
+bool toolWaits(const QString &tool)
+{
+    const QByteArray cmdline =
+        QFile::encodeName(appDir + QLatin1Char('/') + tool) + '\0' + QByteArray("--standby") + '\0';
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!command.open(QIODevice::ReadOnly) || command.readAll() != cmdline)
+            continue;
+        // "0 0x0 ...": in read() on standard input.
+        QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+        if (syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("0 0x0 "))
+            return true;
+    }
+    return false;
+}
+
+bool toolsWait = true;
+
+void waitForWaitingTools()
+{
+    if (toolsWait && !waitFor(
+                         [] {
+                             return toolWaits(QStringLiteral("killswitch")) &&
+                                    toolWaits(QStringLiteral("dns"));
+                         },
+                         5000))
+        std::fprintf(stderr, "bench_vpncore: the tools do not wait for their commands\n");
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -75,6 +110,7 @@ int main(int argc, char *argv[])
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(3, QString::fromLatin1(argv[1]).toInt()) : 30;
+    toolsWait = argc <= 2 || QByteArray(argv[2]) != "no";
     if (::geteuid() != 0) {
         std::fprintf(stderr, "bench_vpncore: needs root (network namespaces)\n");
         return 2;
@@ -101,7 +137,8 @@ int main(int argc, char *argv[])
     QProcess *service = lab.startInClient(
         {vpnServicePath, QStringLiteral("--config"), serviceConfig, QStringLiteral("--app-dir"),
          appDir, QStringLiteral("--data-dir"), AppPaths::programDataPath(),
-         QStringLiteral("--port"), QStringLiteral("57555")});
+         QStringLiteral("--port"), QStringLiteral("57555"), QStringLiteral("--tool-standby"),
+         toolsWait ? QStringLiteral("yes") : QStringLiteral("no")});
     waitFor(
         [] {
             QTcpSocket probe;
@@ -161,6 +198,7 @@ int main(int argc, char *argv[])
     };
     const auto coreRound = [&](CoreTimes &times) -> bool {
         const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
+        waitForWaitingTools();
         QElapsedTimer timer;
         timer.start();
         core.connectToVpn();
@@ -170,6 +208,11 @@ int main(int argc, char *argv[])
         }
         times.connect = timer.nsecsElapsed() / 1e6;
         const double connectedAt = clock.nsecsElapsed() / 1e6;
+        // With BENCH_TRACE: the moment on the clock of the service's log, to put beside it.
+        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+            std::fprintf(stderr, "Connected at %s\n",
+                         qPrintable(QDateTime::currentDateTime().toString(
+                             QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
         if (!waitFor([&] { return killSwitchDone > killSwitchBefore && dnsDone > dnsBefore; },
                      10000)) {
             std::fprintf(stderr, "bench_vpncore: no protection reported\n");
@@ -197,6 +240,7 @@ int main(int argc, char *argv[])
             return false;
         }
         const int killSwitchAtKill = killSwitchDone, dnsAtKill = dnsDone;
+        waitForWaitingTools();
         timer.restart();
         ::kill(pid_t(pid), SIGKILL);
         if (!waitFor([&core] { return core.connectionState() != ConnectionState::Connected; },
@@ -210,6 +254,7 @@ int main(int argc, char *argv[])
         waitFor([&] { return killSwitchDone > killSwitchAtKill && dnsDone > dnsAtKill; }, 10000);
 
         const int killSwitchOn = killSwitchDone, dnsOn = dnsDone;
+        waitForWaitingTools();
         timer.restart();
         core.disconnectFromVpn();
         if (!waitFor([&core] { return core.connectionState() == ConnectionState::Disconnected; },
@@ -232,6 +277,7 @@ int main(int argc, char *argv[])
         const bool bareFirst = run % 2 == 1;
         for (int side = 0; side < 2; ++side) {
             if ((side == 0) == bareFirst) {
+                waitForWaitingTools();
                 if (!BenchSupport::timeBareOpenVpn(appDir + QStringLiteral("/openvpn/bin/openvpn"),
                                                    barePath, bare, true)) {
                     std::fprintf(stderr, "bench_vpncore: bare openvpn did not connect\n%s\n",

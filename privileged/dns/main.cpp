@@ -8,9 +8,13 @@
 // "/var/log/<application name>/dns.dat". "user" with nothing saved changes nothing; "reset"
 // then still replaces a file of ours left behind by the system's default. Anything but the
 // forms above is refused with a message and a non-zero exit.
+//
+//   dns --standby   load, then wait for one of the commands above on standard input (words
+//                   ended by NUL bytes): see ToolStandby.
 #include "common/DnsCommandLine.h"
 #include "common/ResolverSwitch.h"
 #include "common/ToolOutput.h"
+#include "common/ToolStandby.h"
 
 #include <QCoreApplication>
 
@@ -19,9 +23,14 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dns"));
 
-    DnsCommandLine commandLine;
+    QStringList arguments = app.arguments().mid(1);
     QString error;
-    if (!commandLine.parse(app.arguments().mid(1), &error)) {
+    if (ToolStandby::isRequested(arguments) && !ToolStandby::readCommand(&arguments, &error)) {
+        ToolOutput::error(QStringLiteral("refused: ") + error);
+        return 2;
+    }
+    DnsCommandLine commandLine;
+    if (!commandLine.parse(arguments, &error)) {
         ToolOutput::error(QStringLiteral("refused: ") + error);
         ToolOutput::error(QStringLiteral("usage: dns vpn|user \"/etc/resolv.conf@ADDRESS,...\" "
                                          "| dns reset"));

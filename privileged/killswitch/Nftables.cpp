@@ -19,6 +19,12 @@ Nftables::~Nftables()
         nft_ctx_free(m_context);
 }
 
+void Nftables::prepare()
+{
+    if (m_context && nft_run_cmd_from_buffer(m_context, "list tables") == 0)
+        nft_ctx_get_output_buffer(m_context); // read, so the next command starts empty
+}
+
 bool Nftables::run(const QString &commands, QString *error)
 {
     if (!m_context) {

@@ -15,6 +15,9 @@ public:
     Nftables(const Nftables &) = delete;
     Nftables &operator=(const Nftables &) = delete;
 
+    // Does the library's one-time work ahead (its first exchange with the kernel), by
+    // listing the tables; changes nothing.
+    void prepare();
     // Applies the commands. False with nftables' own error text on failure.
     bool run(const QString &commands, QString *error);
 

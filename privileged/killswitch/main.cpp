@@ -7,9 +7,13 @@
 // ADDRESS is the VPN server's public IPv4 or IPv6 address. Runs as root; it changes only
 // the nftables table it owns, in-process through libnftables, and exits non-zero with a
 // message when anything fails.
+//
+//   killswitch --standby   load and prepare, then wait for one of the commands above on
+//                          standard input (words ended by NUL bytes): see ToolStandby.
 #include "BuildConfig.h"
 #include "common/KillSwitchCommandLine.h"
 #include "common/ToolOutput.h"
+#include "common/ToolStandby.h"
 #include "killswitch/KillSwitchRules.h"
 #include "killswitch/Nftables.h"
 
@@ -20,9 +24,19 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("killswitch"));
 
-    KillSwitchCommandLine commandLine;
+    // Ready before the command: the nftables context takes a while to set up.
+    Nftables nftables;
+    QStringList arguments = app.arguments().mid(1);
     QString error;
-    if (!commandLine.parse(app.arguments().mid(1), &error)) {
+    if (ToolStandby::isRequested(arguments)) {
+        nftables.prepare();
+        if (!ToolStandby::readCommand(&arguments, &error)) {
+            ToolOutput::error(QStringLiteral("refused: ") + error);
+            return 2;
+        }
+    }
+    KillSwitchCommandLine commandLine;
+    if (!commandLine.parse(arguments, &error)) {
         ToolOutput::error(error);
         ToolOutput::error(QStringLiteral("usage: killswitch enable all ADDRESS local|\"\" | "
                                          "killswitch disable all"));
@@ -36,7 +50,6 @@ int main(int argc, char *argv[])
         enable ? rules.enableTransaction(commandLine.server(), commandLine.allowLocal(),
                                          KillSwitchRules::localNetworks())
                : rules.disableTransaction();
-    Nftables nftables;
     if (!nftables.run(transaction, &error)) {
         ToolOutput::error(QStringLiteral("nft failed: ") + error);
         return 4;

@@ -1,11 +1,15 @@
 #include "ProcessManager.h"
 
 #include "ServiceChildProcess.h"
+#include "common/SecurePath.h"
+#include "common/ToolStandby.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,9 +60,22 @@ int ProcessManager::countedRuns() const
     return count;
 }
 
+void ProcessManager::watch(ServiceChildProcess *process)
+{
+    connect(process, &QProcess::started, this, [this, process]() { onStarted(process); });
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process](QProcess::ProcessError error) { onErrorOccurred(process, error); });
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this, process](int code, QProcess::ExitStatus status) {
+                onFinished(process, code, status);
+            });
+    connect(process, &QProcess::readyRead, this, [this, process]() { onOutput(process); });
+}
+
 int ProcessManager::start(const ProgramPolicy::Launch &launch, uid_t owner, bool counted)
 {
-    auto *process = new ServiceChildProcess(this);
+    ServiceChildProcess *waiting = takeStandby(launch);
+    auto *process = waiting ? waiting : new ServiceChildProcess(this);
     auto *stopTimer = new QTimer(process);
     stopTimer->setSingleShot(true);
     stopTimer->setInterval(stopTimeoutMs);
@@ -70,26 +87,122 @@ int ProcessManager::start(const ProgramPolicy::Launch &launch, uid_t owner, bool
         qWarning().noquote().nospace() << objectName() << ": Program did not stop, killing it";
         process->signalGroup(SIGKILL);
     });
-    connect(process, &QProcess::started, this, [this, process]() { onStarted(process); });
-    connect(process, &QProcess::errorOccurred, this,
-            [this, process](QProcess::ProcessError error) { onErrorOccurred(process, error); });
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this, process](int code, QProcess::ExitStatus status) {
-                onFinished(process, code, status);
-            });
-    connect(process, &QProcess::readyRead, this, [this, process]() { onOutput(process); });
-
+    if (waiting) {
+        qInfo().noquote().nospace()
+            << objectName() << ": Handing '" << launch.tag << "' (run " << run.id << ") for user "
+            << owner << " to the instance waiting for it";
+        onStarted(process);
+        return run.id;
+    }
+    watch(process);
     qInfo().noquote().nospace() << objectName() << ": Starting '" << launch.tag << "' (run "
                                 << run.id << ") for user " << owner;
     process->start(launch.program, launch.arguments, QIODevice::ReadOnly);
     return run.id;
 }
 
+void ProcessManager::keepStandby(const QString &tag, const QString &program)
+{
+    m_standbyPrograms.insert(tag, program);
+    if (!m_standbys.contains(tag))
+        startStandby(tag);
+}
+
+qint64 ProcessManager::standbyProcessId(const QString &tag) const
+{
+    const auto it = m_standbys.constFind(tag);
+    return it == m_standbys.constEnd() ? 0 : it.value().process->processId();
+}
+
+QByteArray ProcessManager::fileIdentity(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) +
+           ' ' + QByteArray::number(qint64(st.st_size)) + ' ' +
+           QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' ' +
+           QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_ctim.tv_nsec));
+}
+
+void ProcessManager::startStandby(const QString &tag)
+{
+    const QString program = m_standbyPrograms.value(tag);
+    QString error;
+    const QByteArray identity = fileIdentity(program);
+    if (identity.isEmpty() || !SecurePath::isTrustedExecutable(program, &error)) {
+        qInfo().noquote().nospace() << objectName() << ": No instance of '" << tag
+                                    << "' waits: " << (error.isEmpty() ? program : error);
+        return;
+    }
+    auto *process = new ServiceChildProcess(this);
+    m_standbys.insert(tag, Standby{program, identity, process});
+    watch(process);
+    process->start(program, ToolStandby::arguments(), QIODevice::ReadWrite);
+}
+
+ServiceChildProcess *ProcessManager::takeStandby(const ProgramPolicy::Launch &launch)
+{
+    const auto it = m_standbys.find(launch.tag);
+    if (it == m_standbys.end() || it.value().process->state() != QProcess::Running)
+        return nullptr;
+    if (it.value().program != launch.program ||
+        it.value().fileIdentity != fileIdentity(launch.program)) {
+        // It has not acted yet: ended at once; a new one starts when this run has ended.
+        qInfo().noquote().nospace() << objectName() << ": The instance of '" << launch.tag
+                                    << "' started from an earlier program file is ended";
+        ServiceChildProcess *outdated = it.value().process;
+        m_standbys.erase(it);
+        outdated->disconnect(this);
+        outdated->signalGroup(SIGKILL);
+        connect(outdated, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), outdated,
+                &QObject::deleteLater);
+        return nullptr;
+    }
+    QByteArray command;
+    if (!ToolStandby::encode(launch.arguments, &command))
+        return nullptr;
+    ServiceChildProcess *process = it.value().process;
+    m_standbys.erase(it);
+    process->write(command);
+    process->closeWriteChannel();
+    return process;
+}
+
+QString ProcessManager::standbyTagOf(const ServiceChildProcess *process) const
+{
+    for (auto it = m_standbys.constBegin(); it != m_standbys.constEnd(); ++it) {
+        if (it.value().process == process)
+            return it.key();
+    }
+    return QString();
+}
+
+void ProcessManager::endStandbys()
+{
+    // They have not acted yet: ending them at once changes nothing on the machine.
+    const QList<Standby> standbys = m_standbys.values();
+    m_standbys.clear();
+    for (const Standby &standby : standbys) {
+        standby.process->disconnect(this);
+        standby.process->signalGroup(SIGKILL);
+        standby.process->waitForFinished(1000);
+        standby.process->deleteLater();
+    }
+}
+
 void ProcessManager::onStarted(ServiceChildProcess *process)
 {
     const int index = indexOf(process);
-    if (index < 0)
+    if (index < 0) {
+        const QString tag = standbyTagOf(process);
+        if (!tag.isEmpty())
+            qInfo().noquote().nospace() << objectName() << ": An instance of '" << tag
+                                        << "' waits (pid " << process->processId() << ")";
         return;
+    }
     Run &run = m_runs[index];
     run.started = true;
     qInfo().noquote().nospace() << objectName() << ": Started '" << run.tag << "' (run " << run.id
@@ -115,9 +228,20 @@ void ProcessManager::signalRun(Run &run, int signalNumber)
 
 void ProcessManager::onErrorOccurred(ServiceChildProcess *process, QProcess::ProcessError error)
 {
-    const int index = indexOf(process);
-    if (index < 0 || error != QProcess::FailedToStart)
+    if (error != QProcess::FailedToStart)
         return;
+    const int index = indexOf(process);
+    if (index < 0) {
+        const QString tag = standbyTagOf(process);
+        if (!tag.isEmpty()) {
+            qWarning().noquote().nospace()
+                << objectName() << ": Failed to start an instance of '" << tag << "'";
+            m_standbys.remove(tag);
+            process->disconnect(this);
+            process->deleteLater();
+        }
+        return;
+    }
     const Run run = m_runs.at(index);
     qWarning().noquote().nospace()
         << objectName() << ": Failed to start '" << run.tag << "' (run " << run.id << ")";
@@ -132,8 +256,19 @@ void ProcessManager::onFinished(ServiceChildProcess *process, int exitCode,
                                 QProcess::ExitStatus status)
 {
     const int index = indexOf(process);
-    if (index < 0)
+    if (index < 0) {
+        const QString tag = standbyTagOf(process);
+        if (tag.isEmpty())
+            return;
+        // Replaced when the next run of the tag has ended.
+        onOutput(process);
+        qWarning().noquote().nospace()
+            << objectName() << ": The instance of '" << tag << "' waiting for its command ended";
+        m_standbys.remove(tag);
+        process->disconnect(this);
+        process->deleteLater();
         return;
+    }
     onOutput(process);
     const Run run = m_runs.at(index);
     // After a signal Qt reports the signal number as the exit code.
@@ -143,15 +278,19 @@ void ProcessManager::onFinished(ServiceChildProcess *process, int exitCode,
     emit statusLine(QStringLiteral("finished:%1,%2,%3\n").arg(run.id).arg(code).arg(run.tag),
                     run.owner);
     release(index);
+    // The next run of the tag finds an instance waiting again; started only now, so that
+    // it does not compete with the run for the processor.
+    if (m_standbyPrograms.contains(run.tag) && !m_standbys.contains(run.tag))
+        startStandby(run.tag);
     emit runEnded(run.id, code);
 }
 
 void ProcessManager::onOutput(ServiceChildProcess *process)
 {
     const int index = indexOf(process);
-    if (index < 0)
+    const QString tag = index >= 0 ? m_runs.at(index).tag : standbyTagOf(process);
+    if (tag.isEmpty())
         return;
-    const QString tag = m_runs.at(index).tag;
     while (process->canReadLine() ||
            (process->state() == QProcess::NotRunning && process->bytesAvailable() > 0)) {
         QString line = QString::fromUtf8(process->readLine(4096)).trimmed();
@@ -200,6 +339,8 @@ int ProcessManager::kill(const QString &tag, uid_t requester)
 
 void ProcessManager::stopAll(int timeoutMs)
 {
+    m_standbyPrograms.clear();
+    endStandbys();
     if (m_runs.isEmpty())
         return;
     qInfo().noquote().nospace() << objectName() << ": Stopping all " << m_runs.size()

@@ -4,10 +4,18 @@
 // RUN numbers the programs started since the service started. Every program belongs to
 // the user who asked for it: its lines are meant for that user only, and only that user
 // (or root) may end it.
+//
+// For a tag it may keep one instance of the program started ahead and waiting for its
+// command (ToolStandby). Until a run takes it, it belongs to the service alone: no line
+// about it goes to any user, and nothing but the service can write its command. A run of
+// the tag takes it when its program file is still the one it was started from; the
+// checked arguments then go down its pipe, and its lines are those of any run. A new one
+// is started when a run of the tag has ended.
 #pragma once
 
 #include "ProgramPolicy.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QProcess>
@@ -34,6 +42,10 @@ public:
     // run takes a program slot (false for runs that lift protection, which must never wait
     // for a slot).
     int start(const ProgramPolicy::Launch &launch, uid_t owner, bool counted);
+    // Keeps an instance of the program waiting for runs with the tag from now on.
+    void keepStandby(const QString &tag, const QString &program);
+    // The process id of the instance waiting for runs with the tag; 0 if none waits.
+    qint64 standbyProcessId(const QString &tag) const;
     // The started line of a start that was refused before anything ran.
     static QString refusedLine(const QString &tag, int status);
     // SIGTERM to every program with the tag that belongs to the user (root: to every
@@ -69,6 +81,21 @@ private:
         int pendingSignal; // asked for before the program had started; sent once it has
     };
 
+    struct Standby
+    {
+        QString program;
+        QByteArray fileIdentity; // of the program file when it was started
+        ServiceChildProcess *process;
+    };
+
+    void watch(ServiceChildProcess *process);
+    void startStandby(const QString &tag);
+    // The waiting instance for the run, with the command written to it; null when none
+    // fits (then the run starts the program itself).
+    ServiceChildProcess *takeStandby(const ProgramPolicy::Launch &launch);
+    void endStandbys();
+    QString standbyTagOf(const ServiceChildProcess *process) const;
+    static QByteArray fileIdentity(const QString &path);
     void onStarted(ServiceChildProcess *process);
     void onErrorOccurred(ServiceChildProcess *process, QProcess::ProcessError error);
     void onFinished(ServiceChildProcess *process, int exitCode, QProcess::ExitStatus status);
@@ -79,5 +106,7 @@ private:
     int indexOf(const ServiceChildProcess *process) const;
 
     QList<Run> m_runs;
+    QHash<QString, QString> m_standbyPrograms; // by tag
+    QHash<QString, Standby> m_standbys;        // by tag
     int m_nextId;
 };

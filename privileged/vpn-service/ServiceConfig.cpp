@@ -34,7 +34,8 @@ bool parseUnsigned(const QString &text, quint32 max, quint32 *value)
 ServiceConfig::ServiceConfig()
     : m_port(defaultPort),
       m_dataDir(QStringLiteral("/var/log/%1").arg(QLatin1String(BuildConfig::appName))),
-      m_allowedGroup(QLatin1String(BuildConfig::brandId)), m_allowedGid(gid_t(-1))
+      m_allowedGroup(QLatin1String(BuildConfig::brandId)), m_allowedGid(gid_t(-1)),
+      m_toolStandby(true)
 {
     if (QCoreApplication::instance())
         m_applicationDir = QCoreApplication::applicationDirPath();
@@ -57,6 +58,8 @@ QString ServiceConfig::usage()
                "  --allowed-group NAME   group whose members may connect (AllowedGroup,\n"
                "                         default %3; empty for none)\n"
                "  --allowed-users LIST   comma-separated users who may connect (AllowedUsers)\n"
+               "  --tool-standby yes|no  start the killswitch and dns tools ahead, each\n"
+               "                         waiting for its command (ToolStandby, default yes)\n"
                "  --help                 this text\n"
                "Root and the user the service runs as may always connect.\n")
         .arg(defaultConfigFile(),
@@ -84,6 +87,12 @@ bool ServiceConfig::setValue(const QString &key, const QString &value, QString *
         const QStringList users = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString &user : users)
             m_allowedUsers << user.trimmed();
+    } else if (key == QLatin1String("ToolStandby")) {
+        if (value != QLatin1String("yes") && value != QLatin1String("no")) {
+            *error = QStringLiteral("ToolStandby must be yes or no");
+            return false;
+        }
+        m_toolStandby = value == QLatin1String("yes");
     } else {
         *error = QStringLiteral("unknown setting '%1'").arg(key.left(40));
         return false;
@@ -119,12 +128,14 @@ bool ServiceConfig::parseText(const QByteArray &text, QString *error)
 bool ServiceConfig::load(const QStringList &arguments, QString *error, bool *helpRequested)
 {
     *helpRequested = false;
-    static const QStringList keys{QStringLiteral("--port"), QStringLiteral("--app-dir"),
-                                  QStringLiteral("--data-dir"), QStringLiteral("--allowed-group"),
-                                  QStringLiteral("--allowed-users")};
-    static const QStringList names{QStringLiteral("Port"), QStringLiteral("ApplicationDirectory"),
-                                   QStringLiteral("DataDirectory"), QStringLiteral("AllowedGroup"),
-                                   QStringLiteral("AllowedUsers")};
+    static const QStringList keys{
+        QStringLiteral("--port"),          QStringLiteral("--app-dir"),
+        QStringLiteral("--data-dir"),      QStringLiteral("--allowed-group"),
+        QStringLiteral("--allowed-users"), QStringLiteral("--tool-standby")};
+    static const QStringList names{
+        QStringLiteral("Port"),          QStringLiteral("ApplicationDirectory"),
+        QStringLiteral("DataDirectory"), QStringLiteral("AllowedGroup"),
+        QStringLiteral("AllowedUsers"),  QStringLiteral("ToolStandby")};
     QString configFile = defaultConfigFile();
     bool configGiven = false;
     QList<QPair<QString, QString>> overrides;

@@ -34,6 +34,8 @@ public:
     QStringList allowedUsers() const { return m_allowedUsers; }
     // The allowed group's id, or -1 when none is set or it does not exist.
     gid_t allowedGid() const { return m_allowedGid; }
+    // Whether the killswitch and dns tools are started ahead, each waiting for its command.
+    bool toolStandby() const { return m_toolStandby; }
     // Problems found while resolving users and groups (not fatal), for the log.
     QStringList warnings() const { return m_warnings; }
 
@@ -51,6 +53,7 @@ private:
     QString m_allowedGroup;
     QStringList m_allowedUsers;
     gid_t m_allowedGid;
+    bool m_toolStandby;
     QList<uid_t> m_allowedUids;
     QStringList m_warnings;
 };

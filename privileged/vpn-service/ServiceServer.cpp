@@ -42,6 +42,11 @@ ServiceServer::ServiceServer(const ServiceConfig &config, QObject *parent)
     connect(&m_processes, &ProcessManager::runEnded, this, &ServiceServer::onRunEnded);
     loadProtection();
     cleanUpWireGuard();
+    // The protection follows a new connection sooner when its tools wait, loaded.
+    if (m_config.toolStandby()) {
+        for (const QString &tag : {QStringLiteral("killswitch"), QStringLiteral("dns")})
+            m_processes.keepStandby(tag, m_policy.programPath(tag));
+    }
 }
 
 ServiceServer::~ServiceServer()

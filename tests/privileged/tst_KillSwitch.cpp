@@ -93,6 +93,8 @@ private slots:
     void hostileArguments_data();
     void hostileArguments();
     void nftFailureIsReported();
+    void waitingInstance_data();
+    void waitingInstance();
 
 private:
     ProcessResult tool(const QStringList &args, const QString &ns = QString());
@@ -508,6 +510,82 @@ void tst_KillSwitch::nftFailureIsReported()
     QVERIFY(result.exitCode != 0);
     QVERIFY2(result.output.contains(QStringLiteral("nft failed")), qPrintable(result.output));
     QVERIFY(!clientRuleset().contains(kTable));
+}
+
+// The bytes of a literal with NUL characters inside, without the final one.
+template <int size> QByteArray withNuls(const char (&text)[size])
+{
+    return QByteArray(text, size - 1);
+}
+
+void tst_KillSwitch::waitingInstance_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("enable") << withNuls("enable\0all\0"
+                                        "203.0.113.2\0\0")
+                            << true;
+    QTest::newRow("enable with local devices") << withNuls("enable\0all\0"
+                                                           "203.0.113.2\0local\0")
+                                               << true;
+    QTest::newRow("disable") << withNuls("disable\0all\0") << true;
+    QTest::newRow("pipe closed without a command") << QByteArray() << false;
+    QTest::newRow("no final NUL") << withNuls("disable\0all") << false;
+    QTest::newRow("waiting again") << withNuls("--standby\0") << false;
+    QTest::newRow("extra word") << withNuls("enable\0all\0"
+                                            "203.0.113.2\0\0\0")
+                                << false;
+    QTest::newRow("rule injection") << withNuls("enable\0all\0"
+                                                "203.0.113.2 accept; flush ruleset\0\0")
+                                    << false;
+    QTest::newRow("invalid UTF-8") << withNuls("disable\0a\xffll\0") << false;
+    QTest::newRow("too long") << QByteArray(20000, 'a') + '\0' << false;
+}
+
+void tst_KillSwitch::waitingInstance()
+{
+    QVERIFY(m_ready);
+    QFETCH(QByteArray, command);
+    QFETCH(bool, applies);
+    const QStringList listOurs{QStringLiteral("list"), QStringLiteral("table"),
+                               QStringLiteral("inet"), kTable};
+    const auto ours = [&]() {
+        return NetworkNamespaces::exec(m_client, QStringLiteral("nft"), listOurs).output;
+    };
+    // What the same words do as arguments.
+    QString expected;
+    if (applies) {
+        QStringList words;
+        for (const QByteArray &word : command.left(command.size() - 1).split('\0'))
+            words << QString::fromUtf8(word);
+        QCOMPARE(tool(words).exitCode, 0);
+        expected = ours();
+    }
+    // Start from an active switch of another server: a refused command leaves it in place.
+    QCOMPARE(tool(enableArguments(QStringLiteral("203.0.113.9"), true)).exitCode, 0);
+    const QString before = ours();
+
+    QProcess waiting;
+    waiting.setProcessChannelMode(QProcess::MergedChannels);
+    waiting.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), m_client,
+                                         m_tool, QStringLiteral("--standby")});
+    QVERIFY(waiting.waitForStarted(5000));
+    // It waits, changing nothing, until its pipe is closed.
+    QVERIFY(!waiting.waitForFinished(300));
+    QCOMPARE(ours(), before);
+    waiting.write(command);
+    waiting.closeWriteChannel();
+    QVERIFY(waiting.waitForFinished(10000));
+    const QString output = QString::fromUtf8(waiting.readAll());
+    if (applies) {
+        QVERIFY2(waiting.exitCode() == 0, qPrintable(output));
+        QCOMPARE(ours(), expected);
+    } else {
+        QVERIFY(waiting.exitCode() != 0);
+        QVERIFY2(output.startsWith(QStringLiteral("killswitch: ")), qPrintable(output));
+        QCOMPARE(ours(), before);
+    }
+    QCOMPARE(tool(kDisableArguments).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_KillSwitch)

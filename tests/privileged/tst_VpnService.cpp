@@ -260,8 +260,17 @@ private slots:
     void twoUsers();
     void preparesDataFolders();
     void refusesLinkedDataFolder();
+    void waitingToolGetsTheCheckedCommand();
+    void waitingToolEndsWithTheService();
+    void waitingToolRunBelongsToItsUser();
 
 private:
+    // A stand-in that waits for its command like the real tools: notes its process id in
+    // BASE/TAG-pids, keeps what comes down its pipe in BASE/command-PID, then runs the
+    // rest of the script. Started with anything else it leaves a trace and fails.
+    QByteArray waitingStandIn(const QString &tag, const QByteArray &rest = "exit 0\n") const;
+    QList<qint64> waitingPids(const QString &tag) const;
+    bool restartWithWaitingTools(const QStringList &extraArguments = {});
     QString expand(QString text) const;
     QByteArray ovpnConfig(quint16 port = 0) const;
     QString ranFile() const { return m_service->baseDir() + QStringLiteral("/ran"); }
@@ -1030,6 +1039,180 @@ void TestVpnService::refusesLinkedDataFolder()
     QCOMPARE(other.process().state(), QProcess::NotRunning);
     QCOMPARE(other.process().exitCode(), 1);
     QVERIFY(QDir(other.baseDir() + "/real-data").isEmpty());
+}
+
+QByteArray TestVpnService::waitingStandIn(const QString &tag, const QByteArray &rest) const
+{
+    return QStringLiteral(
+               "#!/bin/sh\n[ \"$*\" = --standby ] || { echo \"$0 $*\" >> '%1'; exit 7; }\n"
+               "echo $$ >> '%2/%3-pids'\ncat > '%2/command-'$$\n")
+               .arg(ranFile(), m_service->baseDir(), tag)
+               .toUtf8() +
+           rest;
+}
+
+QList<qint64> TestVpnService::waitingPids(const QString &tag) const
+{
+    QList<qint64> pids;
+    for (const QByteArray &line :
+         readFile(m_service->baseDir() + "/" + tag + "-pids").split('\n')) {
+        if (!line.isEmpty())
+            pids << line.toLongLong();
+    }
+    return pids;
+}
+
+bool TestVpnService::restartWithWaitingTools(const QStringList &extraArguments)
+{
+    delete m_client;
+    m_client = nullptr;
+    if (!m_service->start(0, QStringList{QStringLiteral("--tool-standby"), QStringLiteral("yes")} +
+                                 extraArguments))
+        return false;
+    m_client = new LineClient;
+    if (!m_client->open(m_service->url()))
+        return false;
+    m_client->send(QStringLiteral("init: connection"));
+    return true;
+}
+
+namespace {
+// Running, and not a zombie nobody has reaped yet.
+bool isAlive(qint64 pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int end = stat.lastIndexOf(')');
+    return end > 0 && stat.mid(end + 2, 1) != "Z";
+}
+} // namespace
+
+void TestVpnService::waitingToolGetsTheCheckedCommand()
+{
+    const QString base = m_service->baseDir();
+    const QString ks = QStringLiteral("start: \"%1\" ").arg(m_service->programPath("killswitch"));
+    const QString dns = QStringLiteral("start: \"%1\" ").arg(m_service->programPath("dns"));
+    QVERIFY(m_service->writeProgram(QStringLiteral("killswitch"), waitingStandIn("killswitch")));
+    QVERIFY(m_service->writeProgram(QStringLiteral("dns"), waitingStandIn("dns")));
+    QVERIFY(restartWithWaitingTools());
+    QTRY_COMPARE_WITH_TIMEOUT(waitingPids("killswitch").size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(waitingPids("dns").size(), 1, 5000);
+    const qint64 ksPid = waitingPids("killswitch").at(0);
+    const qint64 dnsPid = waitingPids("dns").at(0);
+
+    // Hostile words are refused by the service: nothing reaches the waiting instances.
+    m_client->send(ks + QStringLiteral("\"enable\" \"all\" \"10.1.2.3\" \"\" \"extra\""));
+    m_client->send(ks + QStringLiteral("\"--standby\""));
+    m_client->send(dns + QStringLiteral("\"vpn\" \"/etc/resolv.conf@10.0.0.1;reboot\""));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 3, 5000);
+    QCOMPARE(m_client->lines, QStringList({"started:0,1,killswitch\n", "started:0,1,killswitch\n",
+                                           "started:0,1,dns\n"}));
+    QTest::qWait(200);
+    QVERIFY(isAlive(ksPid) && isAlive(dnsPid));
+    QCOMPARE(readFile(base + QStringLiteral("/command-%1").arg(ksPid)), QByteArray());
+    QCOMPARE(readFile(base + QStringLiteral("/command-%1").arg(dnsPid)), QByteArray());
+
+    // The checked words arrive exactly, with the lines of any run.
+    m_client->send(ks + QStringLiteral("\"enable\" \"all\" \"10.1.2.3\" \"\""));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 5, 5000);
+    QCOMPARE(m_client->lines.mid(3),
+             QStringList({"started:1,0,killswitch\n", "finished:1,0,killswitch\n"}));
+    QCOMPARE(readFile(base + QStringLiteral("/command-%1").arg(ksPid)),
+             QByteArray("enable\0all\00010.1.2.3\0\0", 21));
+    m_client->send(dns + QStringLiteral("\"vpn\" \"/etc/resolv.conf@10.0.0.1,\""));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 7, 5000);
+    QCOMPARE(m_client->lines.mid(5), QStringList({"started:2,0,dns\n", "finished:2,0,dns\n"}));
+    QCOMPARE(readFile(base + QStringLiteral("/command-%1").arg(dnsPid)),
+             QByteArray("vpn\0/etc/resolv.conf@10.0.0.1,\0", 31));
+    QVERIFY(m_service->log().contains("to the instance waiting for it"));
+    QVERIFY(!QFile::exists(ranFile()));
+
+    // A fresh instance waits for the next run.
+    QTRY_COMPARE_WITH_TIMEOUT(waitingPids("killswitch").size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(waitingPids("dns").size(), 2, 5000);
+    const qint64 nextKsPid = waitingPids("killswitch").at(1);
+    QVERIFY(nextKsPid != ksPid);
+
+    // One started from a program file that has been replaced since is not used: the new
+    // file runs with the words as its arguments, and the old instance ends.
+    QVERIFY(m_service->writeProgram(QStringLiteral("killswitch"), waitingStandIn("killswitch")));
+    m_client->send(ks + QStringLiteral("\"disable\" \"all\""));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 9, 5000);
+    QCOMPARE(m_client->lines.mid(7),
+             QStringList({"started:3,0,killswitch\n", "finished:3,7,killswitch\n"}));
+    QCOMPARE(readFile(ranFile()),
+             (m_service->programPath("killswitch") + " disable all\n").toUtf8());
+    QTRY_VERIFY(!isAlive(nextKsPid));
+    QCOMPARE(readFile(base + QStringLiteral("/command-%1").arg(nextKsPid)), QByteArray());
+}
+
+void TestVpnService::waitingToolEndsWithTheService()
+{
+    QVERIFY(m_service->writeProgram(QStringLiteral("killswitch"), waitingStandIn("killswitch")));
+    QVERIFY(m_service->writeProgram(QStringLiteral("dns"), waitingStandIn("dns")));
+    // Ended in order, and killed outright: either way no instance stays behind.
+    for (const bool killed : {false, true}) {
+        QFile::remove(m_service->baseDir() + "/killswitch-pids");
+        QFile::remove(m_service->baseDir() + "/dns-pids");
+        QVERIFY(restartWithWaitingTools());
+        QTRY_COMPARE_WITH_TIMEOUT(waitingPids("killswitch").size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(waitingPids("dns").size(), 1, 5000);
+        const qint64 ksPid = waitingPids("killswitch").at(0);
+        const qint64 dnsPid = waitingPids("dns").at(0);
+        QVERIFY(isAlive(ksPid) && isAlive(dnsPid));
+        if (killed) {
+            m_service->process().kill();
+            QVERIFY(m_service->process().waitForFinished(5000));
+        } else {
+            m_service->stop();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!isAlive(ksPid) && !isAlive(dnsPid), 5000);
+        // Without a command an instance does nothing.
+        QCOMPARE(readFile(m_service->baseDir() + QStringLiteral("/command-%1").arg(ksPid)),
+                 QByteArray());
+        QVERIFY(!QFile::exists(ranFile()));
+    }
+}
+
+void TestVpnService::waitingToolRunBelongsToItsUser()
+{
+    VARNEL_REQUIRE_ROOT();
+    TestUsers users;
+    QVERIFY2(users.ok(), "could not create the two test users");
+    QVERIFY(m_service->writeProgram(QStringLiteral("killswitch"),
+                                    waitingStandIn("killswitch", "exec sleep 30\n")));
+    QVERIFY(m_service->writeProgram(QStringLiteral("dns"), waitingStandIn("dns")));
+    QVERIFY(restartWithWaitingTools(
+        {QStringLiteral("--allowed-users"), users.name(0) + "," + users.name(1)}));
+    QTRY_COMPARE_WITH_TIMEOUT(waitingPids("killswitch").size(), 1, 5000);
+    UserClient userA(users.name(0), m_service->port());
+    UserClient userB(users.name(1), m_service->port());
+    QTRY_VERIFY_WITH_TIMEOUT(userA.output.contains("connected"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(userB.output.contains("connected"), 10000);
+    const QString ks = QStringLiteral("start: \"%1\" ").arg(m_service->programPath("killswitch"));
+
+    // A's command takes the waiting instance; its lines go to A alone.
+    userA.send(ks + QStringLiteral("\"enable\" \"all\" \"10.1.2.3\" \"local\""));
+    QTRY_COMPARE_WITH_TIMEOUT(userA.lines(), QStringList{"started:1,0,killswitch\n"}, 5000);
+    const qint64 pid = waitingPids("killswitch").at(0);
+    QTRY_COMPARE(readFile(m_service->baseDir() + QStringLiteral("/command-%1").arg(pid)),
+                 QByteArray("enable\0all\00010.1.2.3\0local\0", 26));
+
+    // B can neither end it nor hand it words of its own; root hears nothing of it either.
+    userB.send(QStringLiteral("stop: <killswitch>"));
+    userB.send(QStringLiteral("start: <kill killswitch>"));
+    userB.send(ks + QStringLiteral("\"disable\" \"all\""));
+    QTRY_COMPARE_WITH_TIMEOUT(userB.lines(), QStringList{"started:0,1,killswitch\n"}, 5000);
+    QTRY_COMPARE(
+        m_service->log().count(QStringLiteral("No 'killswitch' of user %1 runs").arg(users.uid(1))),
+        2);
+    QVERIFY(isAlive(pid));
+    QCOMPARE(userA.lines().size(), 1);
+    QVERIFY(m_client->lines.isEmpty());
+
+    userA.send(QStringLiteral("stop: <killswitch>"));
+    QTRY_COMPARE_WITH_TIMEOUT(userA.lines().size(), 2, 5000);
+    QCOMPARE(userA.lines().at(1), QStringLiteral("finished:1,%1,killswitch\n").arg(128 + SIGTERM));
+    QVERIFY2(!QFile::exists(ranFile()), readFile(ranFile()).constData());
 }
 
 QTEST_GUILESS_MAIN(TestVpnService)

@@ -131,6 +131,10 @@ void TestVpnServiceChecks::configText_data()
     QTest::newRow("unknown key") << QByteArray("Shell = /bin/sh\n") << false << 0;
     QTest::newRow("no equals sign") << QByteArray("Port 4000\n") << false << 0;
     QTest::newRow("NUL") << QByteArray("Port = 4000\0\n", 13) << false << 0;
+    QTest::newRow("tools waiting") << QByteArray("ToolStandby = yes\n") << true << 57555;
+    QTest::newRow("tools not waiting") << QByteArray("ToolStandby = no\n") << true << 57555;
+    QTest::newRow("tools waiting, other word") << QByteArray("ToolStandby = 1\n") << false << 0;
+    QTest::newRow("tools waiting, no value") << QByteArray("ToolStandby =\n") << false << 0;
 }
 
 void TestVpnServiceChecks::configText()
@@ -173,6 +177,10 @@ void TestVpnServiceChecks::configOptions()
     QVERIFY(config.isAllowedUser(::geteuid()));
     QVERIFY(config.isAllowedUser(4242));
     QVERIFY(!config.isAllowedUser(4243));
+    QVERIFY(config.toolStandby()); // by default the tools wait for their commands
+    QVERIFY2(config.load({"--config", file, "--tool-standby", "no"}, &error, &help),
+             qPrintable(error));
+    QVERIFY(!config.toolStandby());
 
     QVERIFY(ServiceConfig().load({"--help"}, &error, &help) && help);
     QVERIFY(!ServiceConfig().load({"--shell", "x"}, &error, &help));

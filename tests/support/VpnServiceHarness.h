@@ -72,7 +72,8 @@ public:
     }
 
     // Starts the service (on a new free port unless port is given) and waits until it
-    // listens. extraArguments go after the folder and port options.
+    // listens. extraArguments go after the folder and port options. The stand-in programs
+    // are not started ahead unless extraArguments ask for it ("--tool-standby", "yes").
     bool start(quint16 port = 0, const QStringList &extraArguments = {})
     {
         stop();
@@ -83,7 +84,8 @@ public:
                         QStringList{QStringLiteral("--config"), writeEmptyConfig(),
                                     QStringLiteral("--app-dir"), applicationDir(),
                                     QStringLiteral("--data-dir"), dataDir(),
-                                    QStringLiteral("--port"), QString::number(m_port)} +
+                                    QStringLiteral("--port"), QString::number(m_port),
+                                    QStringLiteral("--tool-standby"), QStringLiteral("no")} +
                             extraArguments);
         if (!m_process.waitForStarted(5000))
             return false;
