@@ -307,6 +307,7 @@ VpnClient *VpnCore::createVpnClient(NetworkProtocol::Value protocol)
 
 void VpnCore::startVpnClient(quint16 port)
 {
+    m_stopRequested = false;
     const NetworkProtocol::Value protocol = m_generalSettings.networkProtocol();
     if (protocol == NetworkProtocol::WireGuard)
         m_dnsController->setEnabled(m_generalSettings.useProxyDns());
@@ -348,8 +349,17 @@ void VpnCore::disconnectFromVpn()
         return;
     }
     qInfo().noquote().nospace() << objectName() << ": Disconnect from VPN";
+    ++m_disconnectRequests;
+    m_stopRequested = true;
     if (m_vpnClient)
         m_vpnClient->stop();
+    // A reconnection after a crash waits for its turn: it is dropped, and the connection
+    // stays down as the user asked.
+    if (m_automaticReconnection) {
+        m_automaticReconnection = false;
+        if (m_state == ConnectionState::Reconnecting)
+            onVpnConnectionStateChanged(ConnectionState::Disconnected, QString(), false);
+    }
 }
 
 void VpnCore::disableKillSwitch()
@@ -495,10 +505,17 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
     // A tunnel program that crashed leaves the kill switch in place: it holds through the
     // automatic reconnection, or until the user lifts it after the kill-switch event. Any
     // other end of the tunnel lifts it (below, once the next connection is scheduled).
-    const bool crashed = error == aecCrashExit() && !critical;
+    // A program that ends abnormally after the user asked for the disconnection (one that
+    // did not end in time is killed) has not crashed: its end is the one asked for.
+    const bool stopRequested = m_stopRequested && error == aecCrashExit();
+    if (stopRequested) {
+        qInfo().noquote().nospace()
+            << objectName() << ": The tunnel program ended after the disconnection was asked for";
+    }
+    const bool crashed = error == aecCrashExit() && !critical && !stopRequested;
 
     bool reconnect = false;
-    if (error == aecCrashExit()) {
+    if (error == aecCrashExit() && !stopRequested) {
         if (critical) {
             if (m_autoReconnectionOnError) {
                 qCritical().noquote().nospace()
@@ -557,7 +574,12 @@ void VpnCore::clearUnusedKillSwitchFlag()
 
 void VpnCore::connectToVpnLater()
 {
-    QTimer::singleShot(m_reconnectDelay, this, &VpnCore::connectToVpn);
+    const int disconnectRequests = m_disconnectRequests;
+    QTimer::singleShot(m_reconnectDelay, this, [this, disconnectRequests] {
+        // Never a connection against the user's wish: one asked for a disconnection since.
+        if (disconnectRequests == m_disconnectRequests)
+            connectToVpn();
+    });
 }
 
 void VpnCore::killSwitchNotification()

@@ -158,4 +158,9 @@ private:
     // The server address the kill switch lets through while it is active.
     QString m_protectedServerIp;
     VpnConnectionInfo *m_vpnConnectionInfo = nullptr;
+    // The user asked the running tunnel client to stop: its program's end, however it comes
+    // (a program that does not end in time is killed), is the end asked for.
+    bool m_stopRequested = false;
+    // Disconnections asked for; a connection scheduled before the last one is dropped.
+    int m_disconnectRequests = 0;
 };

@@ -316,12 +316,8 @@ bool OpenVpnClient::stop()
 {
     stopTransitionLineTimer();
     m_stopRequested = true;
-    const ServiceProcess::State state = m_vpnProcess.state();
     // The service reports the program's start and end: no process search is needed.
-    if (state == ServiceProcess::Starting || state == ServiceProcess::Running) {
-        if (!sendTermSignal())
-            killVpnProcess();
-    }
+    endVpnProcess();
     if (networkProtocol() == NetworkProtocol::Stealth)
         m_stunnel->stop();
     const ConnectionState::Id id = connectionStateId();

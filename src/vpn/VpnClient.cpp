@@ -17,9 +17,17 @@ VpnClient::VpnClient(const QString &executableBaseName, unsigned int initialMana
     m_transitionLineTimer.setInterval(30000);
     connect(&m_transitionLineTimer, &QTimer::timeout, this,
             &VpnClient::onTransitionLineTimerTimeout);
+    m_stopKillTimer.setSingleShot(true);
+    m_stopKillTimer.setInterval(stopKillMs);
+    connect(&m_stopKillTimer, &QTimer::timeout, this, &VpnClient::onStopKillTimerTimeout);
 }
 
-VpnClient::~VpnClient() = default;
+VpnClient::~VpnClient()
+{
+    // A program asked to end that has not yet is not left behind by a client that goes.
+    if (m_stopKillTimer.isActive())
+        onStopKillTimerTimeout();
+}
 
 bool VpnClient::supportsKillSwitch() const
 {
@@ -91,6 +99,38 @@ bool VpnClient::sendTermSignal()
 void VpnClient::killVpnProcess()
 {
     m_vpnProcess.kill();
+}
+
+void VpnClient::endVpnProcess()
+{
+    const ServiceProcess::State state = m_vpnProcess.state();
+    if (state != ServiceProcess::Starting && state != ServiceProcess::Running)
+        return;
+    if (sendTermSignal())
+        m_stopKillTimer.start();
+    else
+        killVpnProcess();
+}
+
+void VpnClient::onStopKillTimerTimeout()
+{
+    // A new start since the stop has a program of its own, which is left alone.
+    const ServiceProcess::State state = m_vpnProcess.state();
+    if (!m_stopRequested || (state != ServiceProcess::Starting && state != ServiceProcess::Running))
+        return;
+    qWarning().noquote().nospace()
+        << objectName() << ": The tunnel program did not end in time, killing it";
+    killVpnProcess();
+}
+
+bool VpnClient::stopKillTimerIsActive() const
+{
+    return m_stopKillTimer.isActive();
+}
+
+void VpnClient::setStopKillTimeout(int milliseconds)
+{
+    m_stopKillTimer.setInterval(milliseconds);
 }
 
 NetworkProtocol::Value VpnClient::networkProtocol() const

@@ -30,6 +30,9 @@ public:
 
     // The error text of a tunnel program that ended without being asked to.
     static QString crashExitError() { return QStringLiteral("CrashExit"); }
+    // How long a tunnel program may take to end after it was asked to before the service
+    // is told to kill it.
+    static constexpr int stopKillMs = 5000;
 
     virtual bool start() = 0;
     virtual bool stop() = 0;
@@ -62,6 +65,8 @@ public:
     void stopTransitionLineTimer();
     bool transitionLineTimerIsActive() const;
     void setTransitionLineTimeout(int milliseconds);
+    bool stopKillTimerIsActive() const;
+    void setStopKillTimeout(int milliseconds);
 
     static void replaceOptions(const QStringList &options, QString &config);
     static QString networkToolFileNamePath();
@@ -77,8 +82,13 @@ signals:
 
 public slots:
     void onTransitionLineTimerTimeout();
+    void onStopKillTimerTimeout();
 
 protected:
+    // Asks the running tunnel program to end through the management connection; without
+    // that connection, or when it still runs stopKillMs later, the service kills it. Never
+    // waits.
+    void endVpnProcess();
     void deleteConfigFile();
     // Why the client cannot start, reported as the Error state and logged: no server
     // address (emptyServerText), or its program missing (named by programLabel and the
@@ -98,4 +108,5 @@ protected:
     ConnectionState::Id m_connectionStateId = ConnectionState::Disconnected;
     QTimer m_transitionLineTimer;
     unsigned int m_managementPort = 0;
+    QTimer m_stopKillTimer;
 };

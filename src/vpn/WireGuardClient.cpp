@@ -186,12 +186,8 @@ bool WireGuardClient::stop()
 {
     stopTransitionLineTimer();
     m_stopRequested = true;
-    const ServiceProcess::State state = m_vpnProcess.state();
     // The service reports the program's start and end: no process search is needed.
-    if (state == ServiceProcess::Starting || state == ServiceProcess::Running) {
-        if (!sendTermSignal())
-            killVpnProcess();
-    }
+    endVpnProcess();
     const ConnectionState::Id id = connectionStateId();
     if (id != ConnectionState::Disconnecting && id != ConnectionState::Disconnected &&
         id != ConnectionState::Reconnecting)

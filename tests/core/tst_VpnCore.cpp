@@ -35,6 +35,14 @@ public:
     bool stop() override
     {
         ++stops;
+        const ConnectionState::Id id = connectionStateId();
+        // As the tunnel clients do when the program has not ended yet.
+        if (programHangs) {
+            if (id != ConnectionState::Disconnecting && id != ConnectionState::Disconnected &&
+                id != ConnectionState::Reconnecting)
+                setConnectionState(ConnectionState::Disconnecting, QString(), false);
+            return true;
+        }
         setConnectionState(ConnectionState::Disconnecting, QString(), false);
         setConnectionState(ConnectionState::Disconnected, QString(), false);
         return true;
@@ -56,8 +64,16 @@ public:
             setConnectionState(ConnectionState::Reconnecting, QString(), true);
     }
 
+    // The program, asked to end, is killed: as the tunnel clients report a stopped program
+    // with a non-zero exit code (no reconnection is announced after a stop).
+    void killedAfterStop()
+    {
+        setConnectionState(ConnectionState::Disconnected, VpnCore::aecCrashExit(), false);
+    }
+
     int starts = 0;
     int stops = 0;
+    bool programHangs = false;
 };
 
 class TestableVpnCore : public VpnCore
@@ -304,6 +320,48 @@ private slots:
         core.disableKillSwitch();
         waitForCalls("killswitch", killSwitchBefore + 2);
         QCOMPARE(m_service.calls("killswitch").last(), QStringLiteral("[disable][all]"));
+    }
+
+    void disconnectionIsNeverFollowedByAReconnection_data()
+    {
+        QTest::addColumn<bool>("crashFirst");
+        QTest::newRow("program killed after the disconnection was asked for") << false;
+        QTest::newRow("disconnection asked while a reconnection waits") << true;
+    }
+
+    // A user who asked for the disconnection is not connected again: neither when the
+    // tunnel program that did not end is killed (an abnormal end), nor when the request
+    // comes while the reconnection after a crash waits for its turn.
+    void disconnectionIsNeverFollowedByAReconnection()
+    {
+        QFETCH(bool, crashFirst);
+        TestableVpnCore core(nullptr);
+        const int killSwitchBefore = calls("killswitch");
+        core.setVpnServerIp(QStringLiteral("198.51.100.7"), QStringLiteral("Germany, Berlin"));
+        core.connectToVpn();
+        core.client()->connectTunnel();
+        waitForCalls("killswitch", killSwitchBefore + 1);
+        core.client()->programHangs = true;
+
+        if (crashFirst) {
+            core.client()->crash();
+            QCOMPARE(core.connectionState(), ConnectionState::Reconnecting);
+            core.disconnectFromVpn();
+        } else {
+            core.disconnectFromVpn();
+            QCOMPARE(core.connectionState(), ConnectionState::Disconnecting);
+            core.client()->killedAfterStop();
+        }
+        QCOMPARE(core.connectionState(), ConnectionState::Disconnected);
+        QCOMPARE(core.reconnectionAttempts(), crashFirst ? 1 : 0);
+        QVERIFY(!core.killSwitchController()->activatedProtection());
+        waitForCalls("killswitch", killSwitchBefore + 2);
+        QCOMPARE(m_service.calls("killswitch").last(), QStringLiteral("[disable][all]"));
+
+        QTest::qWait(1500);
+        QCOMPARE(core.clientsCreated, 1);
+        QCOMPARE(core.connectionState(), ConnectionState::Disconnected);
+        QCOMPARE(calls("killswitch"), killSwitchBefore + 2);
     }
 
     void crashWithoutAutomaticReconnection()

@@ -67,6 +67,8 @@ private slots:
     void restartOnItsOwn();
     void wrongPassword();
     void exitingWithoutFinishedLine();
+    void stopIsBounded_data();
+    void stopIsBounded();
     void pushReply_data();
     void pushReply();
     void assignIpLine_data();
@@ -276,6 +278,89 @@ void TestOpenVpnClient::exitingWithoutFinishedLine()
     QCOMPARE(states.at(1).at(0).value<ConnectionState::Id>(), ConnectionState::Disconnected);
     QTest::qWait(200);
     QCOMPARE(states.count(), 2); // stopped on request: no reconnection
+}
+
+namespace {
+// Records the service's kills instead of sending them; the test says whether openvpn runs.
+class KillRecordingClient : public OpenVpnClient
+{
+public:
+    KillRecordingClient() : OpenVpnClient(nullptr, 47300) {}
+    void killVpnProcess() override { ++kills; }
+    void setProgramRunning(bool running)
+    {
+        m_vpnProcess.setState(running ? ServiceProcess::Running : ServiceProcess::NotRunning);
+    }
+    bool managementOpen() const { return m_tcpServer.isOpen(); }
+    void forgetStop() { m_stopRequested = false; }
+    int kills = 0;
+};
+} // namespace
+
+void TestOpenVpnClient::stopIsBounded_data()
+{
+    QTest::addColumn<bool>("management");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("kills");
+    QTest::newRow("openvpn ends when asked") << true << QStringLiteral("ends") << 0;
+    QTest::newRow("openvpn ignores the request") << true << QStringLiteral("hangs") << 1;
+    QTest::newRow("a new start since the stop") << true << QStringLiteral("restarted") << 0;
+    QTest::newRow("no management connection") << false << QStringLiteral("hangs") << 1;
+}
+
+// A stop asks openvpn to end and returns at once; an openvpn that has not ended when the
+// bound is over is killed through the service, so that the disconnection always completes.
+void TestOpenVpnClient::stopIsBounded()
+{
+    QFETCH(bool, management);
+    QFETCH(QString, then);
+    QFETCH(int, kills);
+    KillRecordingClient client;
+    client.setConnectionData(record(NetworkProtocol::OpenVpnUdp));
+    client.setStopKillTimeout(300);
+    QTcpSocket peer;
+    if (management) {
+        QVERIFY(client.startManagementServer());
+        peer.connectToHost(QHostAddress::LocalHost, quint16(client.managementPort()));
+        QVERIFY(peer.waitForConnected(5000));
+        QTRY_VERIFY(client.managementOpen());
+    }
+    client.setConnectionState(ConnectionState::Connected, QString(), false);
+    client.setProgramRunning(true);
+    QSignalSpy states(&client, &VpnClient::connectionStateChanged);
+
+    QVERIFY(client.stop());
+    QCOMPARE(states.count(), 1);
+    QCOMPARE(states.at(0).at(0).value<ConnectionState::Id>(), ConnectionState::Disconnecting);
+    if (!management) {
+        // Nothing to ask openvpn through: the service kills it right away.
+        QCOMPARE(client.kills, 1);
+        QVERIFY(!client.stopKillTimerIsActive());
+        return;
+    }
+    QCOMPARE(client.kills, 0);
+    QByteArray sent;
+    QTRY_COMPARE((sent += peer.readAll()), QByteArray("signal SIGTERM\r\n"));
+    if (then == QLatin1String("ends")) {
+        client.setProgramRunning(false);
+        client.onOpenVpnProcessFinished(0);
+    } else if (then == QLatin1String("restarted")) {
+        client.forgetStop();
+    } else {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "OpenVpnClient: The tunnel program did not end in time, killing it");
+    }
+    QTest::qWait(600);
+    QCOMPARE(client.kills, kills);
+    if (then != QLatin1String("hangs"))
+        return;
+    // The service reports the killed program's end: a stop, so no reconnection follows.
+    client.setProgramRunning(false);
+    client.onOpenVpnProcessFinished(1);
+    QCOMPARE(states.count(), 2);
+    QCOMPARE(states.at(1).at(0).value<ConnectionState::Id>(), ConnectionState::Disconnected);
+    QTest::qWait(100);
+    QCOMPARE(states.count(), 2);
 }
 
 void TestOpenVpnClient::pushReply_data()
