@@ -6,6 +6,7 @@
 #include "app/Application.h"
 
 #include "LogCapture.h"
+#include "OpenVpnStandIn.h"
 #include "ProgramDataGuard.h"
 #include "TestSupport.h"
 #include "api/base/NetworkUtils.h"
@@ -24,73 +25,9 @@
 #include <QtTest>
 
 #include <memory>
-#include <signal.h>
 
-namespace {
-// %1: "obey" or "hang"; %2: the file that receives the stand-in's process id.
-const char *const openVpnStandIn = R"(#!/usr/bin/python3
-import os, signal, socket, sys, time
-MODE = '%1'
-with open('%2', 'w') as f:
-    f.write(str(os.getpid()))
-if MODE == 'hang':
-    signal.signal(signal.SIGTERM, signal.SIG_IGN)
-args = sys.argv[1:]
-port = int(args[args.index('--management') + 2])
-sock = socket.create_connection(('127.0.0.1', port))
-def send(line):
-    sock.sendall((line + '\r\n').encode())
-send(">INFO:OpenVPN Management Interface Version 5 -- type 'help' for more info")
-send(">PASSWORD:Need 'Auth' username/password")
-buffer = b''
-while True:
-    data = sock.recv(4096)
-    if not data:
-        break
-    buffer += data
-    while b'\n' in buffer:
-        line, buffer = buffer.split(b'\n', 1)
-        line = line.strip().decode(errors='replace')
-        if line.startswith("username 'Auth'"):
-            send("SUCCESS: 'Auth' username entered")
-        elif line.startswith("password 'Auth'"):
-            send("SUCCESS: 'Auth' password entered")
-            send(">STATE:1700000000,CONNECTED,SUCCESS,10.8.0.2,127.0.0.1,1194,,")
-        elif line == 'signal SIGTERM' and MODE == 'obey':
-            send(">STATE:1700000001,EXITING,SIGTERM,,,,,")
-            sys.exit(0)
-while MODE == 'hang':
-    time.sleep(1)
-)";
-
-bool writeProgram(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text);
-    file.close();
-    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                               QFileDevice::ExeOther);
-}
-
-bool processRuns(qint64 pid)
-{
-    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
-        return false;
-    // A zombie has ended; only its parent has not collected it yet.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const int close = text.lastIndexOf(')');
-    return close < 0 || text.mid(close + 2, 1) != "Z";
-}
-} // namespace
+using OpenVpnStandIn::processRuns;
+using OpenVpnStandIn::writeProgram;
 
 class TestApplicationQuit : public QObject
 {
@@ -176,7 +113,7 @@ void TestApplicationQuit::quitWhileConnected()
     const QString pidFile = m_dir.filePath(mode + QStringLiteral(".pid"));
     QFile::remove(pidFile);
     QVERIFY(writeProgram(programDir() + QStringLiteral("/openvpn/bin/openvpn"),
-                         QString::fromLatin1(openVpnStandIn).arg(mode, pidFile).toUtf8()));
+                         QString::fromLatin1(OpenVpnStandIn::script).arg(mode, pidFile).toUtf8()));
 
     auto application = std::make_unique<Application>(
         qApp, nullptr, QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service"));
