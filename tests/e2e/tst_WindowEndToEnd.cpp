@@ -33,6 +33,27 @@ const QString routerNs = QStringLiteral("vdemo-net");
 const QString protectedText = QStringLiteral("^Your connection is secure$");
 const QString unprotectedText = QStringLiteral("^You are not protected$");
 
+// The English names of the demo's countries, as the window says them after an address.
+QString countryName(const QString &isoCode)
+{
+    static const QMap<QString, QString> names{
+        {QStringLiteral("DE"), QStringLiteral("Germany")},
+        {QStringLiteral("NL"), QStringLiteral("Netherlands")},
+        {QStringLiteral("GB"), QStringLiteral("United Kingdom")},
+        {QStringLiteral("FR"), QStringLiteral("France")},
+        {QStringLiteral("US"), QStringLiteral("United States")},
+        {QStringLiteral("JP"), QStringLiteral("Japan")},
+        {QStringLiteral("PL"), QStringLiteral("Poland")}};
+    return names.value(isoCode);
+}
+
+// The accessible name of the current public address: the address, then its country.
+QString publicAddress(const QString &ip, const QString &isoCode)
+{
+    return QStringLiteral("\\b%1 %2$")
+        .arg(QRegularExpression::escape(ip), QRegularExpression::escape(countryName(isoCode)));
+}
+
 // Runs a program to its end; its exit code, or -1 when it did not end in time.
 int run(const QString &program, const QStringList &arguments, QString *output = nullptr,
         int timeoutMs = 30000)
@@ -82,6 +103,8 @@ class TestWindowEndToEnd : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
     void loginWrongThenRight();
     void serverListSearchAndPick();
     void connectOverEachProtocol_data();
@@ -108,6 +131,9 @@ private:
     QString m_lastError;
     int m_shot = 0;
     QString m_pickedServerIp;
+    QString m_pickedServerCountry;
+    // A failed step leaves the window somewhere the next steps do not expect.
+    bool m_failed = false;
 };
 
 QJsonValue TestWindowEndToEnd::ask(const QJsonArray &request, int timeoutMs)
@@ -155,10 +181,19 @@ bool TestWindowEndToEnd::askOk(const QJsonArray &request, QString *error, int ti
     return ok;
 }
 
+// One request that must succeed; a failure names the request and the driver's answer.
 #define ASK(...)                                                                                   \
     do {                                                                                           \
+        const QJsonArray askRequest(__VA_ARGS__);                                                  \
         QString askError;                                                                          \
-        QVERIFY2(askOk(QJsonArray(__VA_ARGS__), &askError), qPrintable(askError));                 \
+        if (!askOk(askRequest, &askError)) {                                                       \
+            QTest::qFail(                                                                          \
+                qPrintable(                                                                        \
+                    QString::fromUtf8(QJsonDocument(askRequest).toJson(QJsonDocument::Compact)) +  \
+                    QStringLiteral(": ") + askError),                                              \
+                __FILE__, __LINE__);                                                               \
+            return;                                                                                \
+        }                                                                                          \
     } while (false)
 
 void TestWindowEndToEnd::screenshot(const QString &step)
@@ -278,7 +313,9 @@ void TestWindowEndToEnd::initTestCase()
          demoValue(QStringLiteral("STATE_DIR")), QStringLiteral("xvfb-run"), QStringLiteral("-a"),
          QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24 -nolisten tcp"),
          QStringLiteral(VARNEL_SOURCE_DIR "/scripts/with-tray.sh"),
-         QStringLiteral("dbus-run-session"), QStringLiteral("--"),
+         QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("bash"),
+         demoDir + QStringLiteral("/unlocked-keyring.sh"),
+         demoValue(QStringLiteral("STATE_DIR")) + QStringLiteral("/keyring"),
          QStringLiteral("/usr/bin/python3"), QStringLiteral(VARNEL_TEST_DIR "/window_driver.py"),
          buildDir + QStringLiteral("/app/varnelvpn")});
     QVERIFY(m_session->waitForStarted(10000));
@@ -293,6 +330,30 @@ void TestWindowEndToEnd::initTestCase()
     QVERIFY2(ready.value(QStringLiteral("ok")).toBool(),
              qPrintable(ready.value(QStringLiteral("error")).toString()));
     qInfo("window on the accessibility bus %lld ms after the session started", window.elapsed());
+}
+
+void TestWindowEndToEnd::init()
+{
+    if (m_failed)
+        QSKIP("an earlier step failed");
+}
+
+// What the window showed when a step failed: a screenshot and the accessibility tree.
+void TestWindowEndToEnd::cleanup()
+{
+    if (!QTest::currentTestFailed())
+        return;
+    m_failed = true;
+    const QString step = QStringLiteral("failed-") +
+                         QString::fromLatin1(QTest::currentTestFunction()) +
+                         (QTest::currentDataTag()
+                              ? QStringLiteral("-") + QString::fromLatin1(QTest::currentDataTag())
+                              : QString());
+    screenshot(step);
+    QFile tree(QStringLiteral("%1/%2.json").arg(shotDir, step));
+    const QJsonValue nodes = ask({QStringLiteral("tree")});
+    if (tree.open(QIODevice::WriteOnly))
+        tree.write(QJsonDocument(nodes.toArray()).toJson());
 }
 
 void TestWindowEndToEnd::cleanupTestCase()
@@ -319,24 +380,21 @@ void TestWindowEndToEnd::loginWrongThenRight()
     ASK({QStringLiteral("wait"), QStringLiteral("^Log in$"), QStringLiteral("push button"), 90});
     screenshot(QStringLiteral("login"));
     ASK({QStringLiteral("type"), QStringLiteral("^Username$"), QStringLiteral("demo")});
-    // The password field has no accessible name: it is the one "password text".
-    ASK({QStringLiteral("type"), QStringLiteral(""), QStringLiteral("not the password"),
+    ASK({QStringLiteral("type"), QStringLiteral("^Password$"), QStringLiteral("not the password"),
          QStringLiteral("password text")});
     ASK({QStringLiteral("press"), QStringLiteral("^Log in$"), QStringLiteral("push button")});
-    // The error text is not in the accessibility tree yet (a defect of the login page):
-    // what a person reads there is in the screenshot; the test goes on with the right one.
-    if (!askOk({QStringLiteral("wait"),
-                QStringLiteral("(not correct|Invalid username or password)"), QJsonValue(), 10}))
-        qWarning("the login error text is missing from the accessibility tree");
+    ASK({QStringLiteral("wait"), QStringLiteral("^Invalid username or password$"),
+         QStringLiteral("label"), 30});
     screenshot(QStringLiteral("login-wrong-password"));
 
-    ASK({QStringLiteral("type"), QStringLiteral(""), QStringLiteral("demo"),
+    ASK({QStringLiteral("type"), QStringLiteral("^Password$"), QStringLiteral("demo"),
          QStringLiteral("password text")});
     ASK({QStringLiteral("press"), QStringLiteral("^Log in$"), QStringLiteral("push button")});
     ASK({QStringLiteral("wait"), unprotectedText, QJsonValue(), 60});
     // Before any tunnel the backend sees the home address.
     ASK({QStringLiteral("wait"),
-         QRegularExpression::escape(demoValue(QStringLiteral("HOME_IP"))) + QStringLiteral("$"),
+         publicAddress(demoValue(QStringLiteral("HOME_IP")),
+                       demoValue(QStringLiteral("HOME_COUNTRY"))),
          QJsonValue(), 60});
     screenshot(QStringLiteral("logged-in"));
 }
@@ -345,6 +403,7 @@ void TestWindowEndToEnd::serverListSearchAndPick()
 {
     // Tokyo: another country than the home one (and than the recommended Berlin).
     const QString tokyo = demoValue(QStringLiteral("SERVER_8")).section(QLatin1Char('|'), 0, 0);
+    const QString japan = demoValue(QStringLiteral("SERVER_8")).section(QLatin1Char('|'), 1, 1);
     QVERIFY(!tokyo.isEmpty());
     ASK({QStringLiteral("press"), QStringLiteral("^Location: "), QJsonValue()});
     ASK({QStringLiteral("wait"), QStringLiteral("^Search location$"), QJsonValue(), 20});
@@ -358,13 +417,14 @@ void TestWindowEndToEnd::serverListSearchAndPick()
     ASK({QStringLiteral("wait"), QStringLiteral("^Location: .*Tokyo"), QJsonValue(), 20});
     screenshot(QStringLiteral("server-picked"));
     m_pickedServerIp = tokyo;
+    m_pickedServerCountry = japan;
 }
 
 void TestWindowEndToEnd::openSettings(const QString &tab)
 {
     if (askOk({QStringLiteral("wait"), QStringLiteral("^Expand menu$"), QJsonValue(), 1}))
         ASK({QStringLiteral("press"), QStringLiteral("^Expand menu$"), QJsonValue()});
-    ASK({QStringLiteral("click"), QStringLiteral("^Settings$"), QStringLiteral("menu item")});
+    ASK({QStringLiteral("click"), QStringLiteral("^Settings$"), QStringLiteral("push button")});
     ASK({QStringLiteral("click"), QStringLiteral("^%1$").arg(tab), QStringLiteral("page tab")});
 }
 
@@ -415,7 +475,7 @@ void TestWindowEndToEnd::connectOverEachProtocol()
              qPrintable(tunnelProgram + QStringLiteral(" is not running")));
 
     // The public address is the picked server's: the backend saw the request come out of it.
-    ASK({QStringLiteral("wait"), QRegularExpression::escape(m_pickedServerIp) + QStringLiteral("$"),
+    ASK({QStringLiteral("wait"), publicAddress(m_pickedServerIp, m_pickedServerCountry),
          QJsonValue(), 60});
 
     // The clock runs.
@@ -441,7 +501,8 @@ void TestWindowEndToEnd::connectOverEachProtocol()
     QTRY_VERIFY_WITH_TIMEOUT(clientProcesses({tunnelProgram}).isEmpty(), 20000);
     // Without the tunnel the backend sees the home address again.
     ASK({QStringLiteral("wait"),
-         QRegularExpression::escape(demoValue(QStringLiteral("HOME_IP"))) + QStringLiteral("$"),
+         publicAddress(demoValue(QStringLiteral("HOME_IP")),
+                       demoValue(QStringLiteral("HOME_COUNTRY"))),
          QJsonValue(), 60});
     screenshot(QStringLiteral("disconnected-") + tag);
 }
@@ -497,7 +558,7 @@ void TestWindowEndToEnd::logOut()
 {
     if (askOk({QStringLiteral("wait"), QStringLiteral("^Expand menu$"), QJsonValue(), 1}))
         ASK({QStringLiteral("press"), QStringLiteral("^Expand menu$"), QJsonValue()});
-    ASK({QStringLiteral("click"), QStringLiteral("^Account$"), QStringLiteral("menu item")});
+    ASK({QStringLiteral("click"), QStringLiteral("^Account$"), QStringLiteral("push button")});
     ASK({QStringLiteral("wait"), QStringLiteral("^Log out$"), QJsonValue(), 20});
     screenshot(QStringLiteral("account"));
     ASK({QStringLiteral("click"), QStringLiteral("^Log out$"), QJsonValue()});
