@@ -450,18 +450,22 @@ void TestWindowEndToEnd::disconnectAndWait()
 void TestWindowEndToEnd::connectOverEachProtocol_data()
 {
     QTest::addColumn<QString>("protocolChoice");
-    QTest::addColumn<QString>("tunnelProgram");
+    QTest::addColumn<QStringList>("tunnelPrograms");
     // Stealth has no choice in the window: the settings file of the first start asks for it.
-    QTest::newRow("stealth") << QString() << QStringLiteral("stunnel");
-    QTest::newRow("udp") << QStringLiteral("^UDP - OpenVPN$") << QStringLiteral("openvpn");
-    QTest::newRow("tcp") << QStringLiteral("^TCP - OpenVPN$") << QStringLiteral("openvpn");
-    QTest::newRow("wireguard") << QStringLiteral("^WireGuard$") << QStringLiteral("wireguard-go");
+    QTest::newRow("stealth") << QString()
+                             << QStringList{QStringLiteral("stunnel4"), QStringLiteral("openvpn")};
+    QTest::newRow("udp") << QStringLiteral("^UDP - OpenVPN$")
+                         << QStringList{QStringLiteral("openvpn")};
+    QTest::newRow("tcp") << QStringLiteral("^TCP - OpenVPN$")
+                         << QStringList{QStringLiteral("openvpn")};
+    QTest::newRow("wireguard") << QStringLiteral("^WireGuard$")
+                               << QStringList{QStringLiteral("wireguard-go")};
 }
 
 void TestWindowEndToEnd::connectOverEachProtocol()
 {
     QFETCH(QString, protocolChoice);
-    QFETCH(QString, tunnelProgram);
+    QFETCH(QStringList, tunnelPrograms);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     QVERIFY2(!m_pickedServerIp.isEmpty(), "no server was picked");
     if (!protocolChoice.isEmpty()) {
@@ -471,15 +475,16 @@ void TestWindowEndToEnd::connectOverEachProtocol()
         closeSettings();
     }
     connectAndWait();
-    QVERIFY2(!clientProcesses({tunnelProgram}).isEmpty(),
-             qPrintable(tunnelProgram + QStringLiteral(" is not running")));
+    for (const QString &program : tunnelPrograms)
+        QVERIFY2(!clientProcesses({program}).isEmpty(),
+                 qPrintable(program + QStringLiteral(" is not running")));
 
     // The public address is the picked server's: the backend saw the request come out of it.
     ASK({QStringLiteral("wait"), publicAddress(m_pickedServerIp, m_pickedServerCountry),
          QJsonValue(), 60});
 
     // The clock runs.
-    const QString clock = QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$");
+    const QString clock = QStringLiteral("^Connection time \\d\\d:\\d\\d:\\d\\d$");
     const QString first = firstText(clock);
     QVERIFY2(!first.isEmpty(), "no connection time shown");
     QTRY_VERIFY_WITH_TIMEOUT(firstText(clock) != first, 5000);
@@ -498,7 +503,7 @@ void TestWindowEndToEnd::connectOverEachProtocol()
     screenshot(QStringLiteral("connected-") + tag);
 
     disconnectAndWait();
-    QTRY_VERIFY_WITH_TIMEOUT(clientProcesses({tunnelProgram}).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(clientProcesses(tunnelPrograms).isEmpty(), 20000);
     // Without the tunnel the backend sees the home address again.
     ASK({QStringLiteral("wait"),
          publicAddress(demoValue(QStringLiteral("HOME_IP")),
