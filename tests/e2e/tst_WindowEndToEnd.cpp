@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -124,6 +125,7 @@ private:
     void connectAndWait();
     void disconnectAndWait();
     qint64 leakedPackets();
+    QString startSession();
     QString demoValue(const QString &key) const { return m_demo.value(key); }
 
     QMap<QString, QString> m_demo;
@@ -196,14 +198,17 @@ bool TestWindowEndToEnd::askOk(const QJsonArray &request, QString *error, int ti
         }                                                                                          \
     } while (false)
 
+// The screen as PNG and what the accessibility tree offered then as JSON, side by side.
 void TestWindowEndToEnd::screenshot(const QString &step)
 {
-    const QString path = QStringLiteral("%1/%2-%3.png")
-                             .arg(shotDir)
-                             .arg(++m_shot, 2, 10, QLatin1Char('0'))
-                             .arg(step);
-    if (!askOk({QStringLiteral("screenshot"), path}))
+    const QString path =
+        QStringLiteral("%1/%2-%3").arg(shotDir).arg(++m_shot, 2, 10, QLatin1Char('0')).arg(step);
+    if (!askOk({QStringLiteral("screenshot"), path + QStringLiteral(".png")}))
         qWarning("screenshot %s failed: %s", qPrintable(path), qPrintable(m_lastError));
+    const QJsonValue nodes = ask({QStringLiteral("tree")});
+    QFile tree(path + QStringLiteral(".json"));
+    if (nodes.isArray() && tree.open(QIODevice::WriteOnly))
+        tree.write(QJsonDocument(nodes.toArray()).toJson());
 }
 
 QStringList TestWindowEndToEnd::texts(const QString &pattern)
@@ -232,6 +237,52 @@ qint64 TestWindowEndToEnd::leakedPackets()
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("packets (\\d+)")).match(output);
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+// The program with vpn-service in the client namespace, on a virtual display with a tray,
+// in a D-Bus session of its own that the window driver shares; an error text, or empty
+// once the driver reports the window on the accessibility bus.
+QString TestWindowEndToEnd::startSession()
+{
+    m_session = std::make_unique<QProcess>();
+    m_session->setProcessChannelMode(QProcess::SeparateChannels);
+    m_session->setStandardErrorFile(buildDir + QStringLiteral("/screenshots/e2e/session.log"),
+                                    QIODevice::Append);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    m_session->setProcessEnvironment(environment);
+    m_session->start(
+        QStringLiteral("ip"),
+        {QStringLiteral("netns"), QStringLiteral("exec"), clientNs,
+         demoDir + QStringLiteral("/demo-client.sh"), buildDir,
+         demoValue(QStringLiteral("STATE_DIR")), QStringLiteral("xvfb-run"), QStringLiteral("-a"),
+         QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24 -nolisten tcp"),
+         QStringLiteral(VARNEL_SOURCE_DIR "/scripts/with-tray.sh"),
+         QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("bash"),
+         demoDir + QStringLiteral("/unlocked-keyring.sh"),
+         demoValue(QStringLiteral("STATE_DIR")) + QStringLiteral("/keyring"),
+         QStringLiteral("/usr/bin/python3"), QStringLiteral(VARNEL_TEST_DIR "/window_driver.py"),
+         buildDir + QStringLiteral("/app/varnelvpn")});
+    if (!m_session->waitForStarted(10000))
+        return QStringLiteral("the window session did not start");
+    QJsonObject ready;
+    while (!ready.contains(QStringLiteral("ok"))) {
+        while (!m_session->canReadLine()) {
+            if (!m_session->waitForReadyRead(120000)) {
+                m_session->terminate();
+                if (!m_session->waitForFinished(20000)) {
+                    m_session->kill();
+                    m_session->waitForFinished(10000);
+                }
+                return QStringLiteral("the window driver did not start (see session.log)");
+            }
+        }
+        ready = QJsonDocument::fromJson(m_session->readLine()).object();
+    }
+    return ready.value(QStringLiteral("ok")).toBool()
+               ? QString()
+               : ready.value(QStringLiteral("error")).toString();
 }
 
 void TestWindowEndToEnd::initTestCase()
@@ -297,38 +348,18 @@ void TestWindowEndToEnd::initTestCase()
         settings.setValue(QStringLiteral("Settings/networkProtocol"), 2);
     }
 
-    // The program with vpn-service in the client namespace, on a virtual display with a
-    // tray, in a D-Bus session of its own that the window driver shares.
-    m_session = std::make_unique<QProcess>();
-    m_session->setProcessChannelMode(QProcess::SeparateChannels);
-    m_session->setStandardErrorFile(buildDir + QStringLiteral("/screenshots/e2e/session.log"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    m_session->setProcessEnvironment(environment);
-    m_session->start(
-        QStringLiteral("ip"),
-        {QStringLiteral("netns"), QStringLiteral("exec"), clientNs,
-         demoDir + QStringLiteral("/demo-client.sh"), buildDir,
-         demoValue(QStringLiteral("STATE_DIR")), QStringLiteral("xvfb-run"), QStringLiteral("-a"),
-         QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24 -nolisten tcp"),
-         QStringLiteral(VARNEL_SOURCE_DIR "/scripts/with-tray.sh"),
-         QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("bash"),
-         demoDir + QStringLiteral("/unlocked-keyring.sh"),
-         demoValue(QStringLiteral("STATE_DIR")) + QStringLiteral("/keyring"),
-         QStringLiteral("/usr/bin/python3"), QStringLiteral(VARNEL_TEST_DIR "/window_driver.py"),
-         buildDir + QStringLiteral("/app/varnelvpn")});
-    QVERIFY(m_session->waitForStarted(10000));
+    // A virtual display that another program took in the same moment (xvfb-run -a picks
+    // a free number, not atomically) ends the session at once: one more try.
     QElapsedTimer window;
     window.start();
-    QJsonObject ready;
-    while (!ready.contains(QStringLiteral("ok"))) {
-        while (!m_session->canReadLine())
-            QVERIFY2(m_session->waitForReadyRead(120000), "the window driver did not start");
-        ready = QJsonDocument::fromJson(m_session->readLine()).object();
+    QString sessionError;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        sessionError = startSession();
+        if (sessionError.isEmpty())
+            break;
+        qWarning("window session, try %d: %s", attempt, qPrintable(sessionError));
     }
-    QVERIFY2(ready.value(QStringLiteral("ok")).toBool(),
-             qPrintable(ready.value(QStringLiteral("error")).toString()));
+    QVERIFY2(sessionError.isEmpty(), qPrintable(sessionError));
     qInfo("window on the accessibility bus %lld ms after the session started", window.elapsed());
 }
 
@@ -338,7 +369,7 @@ void TestWindowEndToEnd::init()
         QSKIP("an earlier step failed");
 }
 
-// What the window showed when a step failed: a screenshot and the accessibility tree.
+// What the window showed when a step failed.
 void TestWindowEndToEnd::cleanup()
 {
     if (!QTest::currentTestFailed())
@@ -350,10 +381,6 @@ void TestWindowEndToEnd::cleanup()
                               ? QStringLiteral("-") + QString::fromLatin1(QTest::currentDataTag())
                               : QString());
     screenshot(step);
-    QFile tree(QStringLiteral("%1/%2.json").arg(shotDir, step));
-    const QJsonValue nodes = ask({QStringLiteral("tree")});
-    if (tree.open(QIODevice::WriteOnly))
-        tree.write(QJsonDocument(nodes.toArray()).toJson());
 }
 
 void TestWindowEndToEnd::cleanupTestCase()
@@ -470,7 +497,7 @@ void TestWindowEndToEnd::connectOverEachProtocol()
     QVERIFY2(!m_pickedServerIp.isEmpty(), "no server was picked");
     if (!protocolChoice.isEmpty()) {
         openSettings(QStringLiteral("Advanced"));
-        ASK({QStringLiteral("click"), protocolChoice, QStringLiteral("radio button")});
+        ASK({QStringLiteral("set"), protocolChoice, QStringLiteral("radio button"), true});
         screenshot(QStringLiteral("settings-") + tag);
         closeSettings();
     }
@@ -515,12 +542,14 @@ void TestWindowEndToEnd::connectOverEachProtocol()
 void TestWindowEndToEnd::killSwitchHoldsWhileTunnelProgramIsKilled()
 {
     openSettings(QStringLiteral("General"));
-    ASK({QStringLiteral("click"), QStringLiteral("Internet kill switch"), QJsonValue()});
-    ASK({QStringLiteral("click"), QStringLiteral("^Re-establish VPN connection"), QJsonValue()});
+    ASK({QStringLiteral("set"), QStringLiteral("Internet kill switch"), QStringLiteral("check box"),
+         true});
+    ASK({QStringLiteral("set"), QStringLiteral("^Re-establish VPN connection"),
+         QStringLiteral("check box"), true});
     screenshot(QStringLiteral("settings-kill-switch"));
     ASK({QStringLiteral("click"), QStringLiteral("^Advanced$"), QStringLiteral("page tab")});
-    ASK({QStringLiteral("click"), QStringLiteral("^UDP - OpenVPN$"),
-         QStringLiteral("radio button")});
+    ASK({QStringLiteral("set"), QStringLiteral("^UDP - OpenVPN$"), QStringLiteral("radio button"),
+         true});
     closeSettings();
     connectAndWait();
 
@@ -540,18 +569,29 @@ void TestWindowEndToEnd::killSwitchHoldsWhileTunnelProgramIsKilled()
     const qint64 leakedBefore = leakedPackets();
     QVERIFY(leakedBefore >= 0);
 
+    // Four crashes before a reconnection comes up (a connection that comes up starts the
+    // count afresh): each new openvpn is killed as soon as it shows.
+    QSet<qint64> killed;
     for (int round = 1; round <= 4; ++round) {
         QList<qint64> pids;
-        QTRY_VERIFY_WITH_TIMEOUT(!(pids = clientProcesses({QStringLiteral("openvpn")})).isEmpty(),
-                                 60000);
-        for (const qint64 pid : pids)
+        QElapsedTimer waiting;
+        waiting.start();
+        while ((pids = clientProcesses({QStringLiteral("openvpn")})).isEmpty() ||
+               killed.contains(QSet<qint64>(pids.cbegin(), pids.cend()))) {
+            QVERIFY2(waiting.elapsed() < 60000,
+                     qPrintable(QStringLiteral("no openvpn to kill in round %1").arg(round)));
+            QTest::qWait(20);
+        }
+        for (const qint64 pid : pids) {
             ::kill(pid_t(pid), SIGKILL);
-        screenshot(QStringLiteral("tunnel-killed-%1").arg(round));
-        if (round < 4)
-            ASK({QStringLiteral("wait"), protectedText, QJsonValue(), 90});
+            killed.insert(pid);
+        }
+        qInfo("round %d: openvpn killed %lld ms after it was looked for", round, waiting.elapsed());
     }
     ASK({QStringLiteral("wait"), QStringLiteral("^Killswitch event$"), QJsonValue(), 60});
     screenshot(QStringLiteral("kill-switch-dialog"));
+    QVERIFY2(!askOk({QStringLiteral("wait"), protectedText, QJsonValue(), 0}),
+             "the connection came up again after the fourth crash");
     QCOMPARE(leakedPackets(), leakedBefore);
     ASK({QStringLiteral("press"), QStringLiteral("^OK$"), QStringLiteral("push button")});
     if (askOk({QStringLiteral("wait"), QStringLiteral("^Disconnect$"),

@@ -17,6 +17,8 @@ given, is an AT-SPI role name such as "push button", "text", "label", "check box
   ["gone", PATTERN, ROLE|null, SECONDS]   until no showing object matches
   ["press", PATTERN, ROLE|null]           the object's first action (a button's "Press")
   ["click", PATTERN, ROLE|null]           a mouse click in the middle of the object
+  ["set", PATTERN, ROLE, ON]              click a check box or switch until it is ON (bool);
+                                          value the clicks that did not take
   ["type", PATTERN, TEXT, ROLE?]          click a text field (named PATTERN, or inside a
                                           group so named), select all, type TEXT
   ["key", KEYS]                           xdotool key names, e.g. "Return", "ctrl+a"
@@ -234,6 +236,16 @@ def command(request):
         node = wait_for(request[1], request[2], 10)
         click(node)
         return node.name
+    if name == "set":
+        # A person clicks a switch again when the first click did not flip it.
+        wanted = bool(request[3])
+        for attempt in range(3):
+            node = wait_for(request[1], request[2], 10)
+            if node.getState().contains(pyatspi.STATE_CHECKED) == wanted:
+                return attempt
+            click(node)
+            time.sleep(0.3)
+        raise LookupError("%r does not turn %s" % (request[1], "on" if wanted else "off"))
     if name == "type":
         node = field(request[1], request[3] if len(request) > 3 else TEXT_ROLES, 10)
         # A field that did not take the keys (focus moved meanwhile) gets them once more.
