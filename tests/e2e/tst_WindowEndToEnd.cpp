@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -32,6 +33,27 @@ const QString routerNs = QStringLiteral("vdemo-net");
 // The accessible names of the modern look that a person reads or uses.
 const QString protectedText = QStringLiteral("^Your connection is secure$");
 const QString unprotectedText = QStringLiteral("^You are not protected$");
+
+// The English names of the demo's countries, as the window says them after an address.
+QString countryName(const QString &isoCode)
+{
+    static const QMap<QString, QString> names{
+        {QStringLiteral("DE"), QStringLiteral("Germany")},
+        {QStringLiteral("NL"), QStringLiteral("Netherlands")},
+        {QStringLiteral("GB"), QStringLiteral("United Kingdom")},
+        {QStringLiteral("FR"), QStringLiteral("France")},
+        {QStringLiteral("US"), QStringLiteral("United States")},
+        {QStringLiteral("JP"), QStringLiteral("Japan")},
+        {QStringLiteral("PL"), QStringLiteral("Poland")}};
+    return names.value(isoCode);
+}
+
+// The accessible name of the current public address: the address, then its country.
+QString publicAddress(const QString &ip, const QString &isoCode)
+{
+    return QStringLiteral("\\b%1 %2$")
+        .arg(QRegularExpression::escape(ip), QRegularExpression::escape(countryName(isoCode)));
+}
 
 // Runs a program to its end; its exit code, or -1 when it did not end in time.
 int run(const QString &program, const QStringList &arguments, QString *output = nullptr,
@@ -82,6 +104,8 @@ class TestWindowEndToEnd : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
     void loginWrongThenRight();
     void serverListSearchAndPick();
     void connectOverEachProtocol_data();
@@ -101,6 +125,7 @@ private:
     void connectAndWait();
     void disconnectAndWait();
     qint64 leakedPackets();
+    QString startSession();
     QString demoValue(const QString &key) const { return m_demo.value(key); }
 
     QMap<QString, QString> m_demo;
@@ -108,6 +133,9 @@ private:
     QString m_lastError;
     int m_shot = 0;
     QString m_pickedServerIp;
+    QString m_pickedServerCountry;
+    // A failed step leaves the window somewhere the next steps do not expect.
+    bool m_failed = false;
 };
 
 QJsonValue TestWindowEndToEnd::ask(const QJsonArray &request, int timeoutMs)
@@ -155,20 +183,32 @@ bool TestWindowEndToEnd::askOk(const QJsonArray &request, QString *error, int ti
     return ok;
 }
 
+// One request that must succeed; a failure names the request and the driver's answer.
 #define ASK(...)                                                                                   \
     do {                                                                                           \
+        const QJsonArray askRequest(__VA_ARGS__);                                                  \
         QString askError;                                                                          \
-        QVERIFY2(askOk(QJsonArray(__VA_ARGS__), &askError), qPrintable(askError));                 \
+        if (!askOk(askRequest, &askError)) {                                                       \
+            QTest::qFail(                                                                          \
+                qPrintable(                                                                        \
+                    QString::fromUtf8(QJsonDocument(askRequest).toJson(QJsonDocument::Compact)) +  \
+                    QStringLiteral(": ") + askError),                                              \
+                __FILE__, __LINE__);                                                               \
+            return;                                                                                \
+        }                                                                                          \
     } while (false)
 
+// The screen as PNG and what the accessibility tree offered then as JSON, side by side.
 void TestWindowEndToEnd::screenshot(const QString &step)
 {
-    const QString path = QStringLiteral("%1/%2-%3.png")
-                             .arg(shotDir)
-                             .arg(++m_shot, 2, 10, QLatin1Char('0'))
-                             .arg(step);
-    if (!askOk({QStringLiteral("screenshot"), path}))
+    const QString path =
+        QStringLiteral("%1/%2-%3").arg(shotDir).arg(++m_shot, 2, 10, QLatin1Char('0')).arg(step);
+    if (!askOk({QStringLiteral("screenshot"), path + QStringLiteral(".png")}))
         qWarning("screenshot %s failed: %s", qPrintable(path), qPrintable(m_lastError));
+    const QJsonValue nodes = ask({QStringLiteral("tree")});
+    QFile tree(path + QStringLiteral(".json"));
+    if (nodes.isArray() && tree.open(QIODevice::WriteOnly))
+        tree.write(QJsonDocument(nodes.toArray()).toJson());
 }
 
 QStringList TestWindowEndToEnd::texts(const QString &pattern)
@@ -197,6 +237,52 @@ qint64 TestWindowEndToEnd::leakedPackets()
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("packets (\\d+)")).match(output);
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+// The program with vpn-service in the client namespace, on a virtual display with a tray,
+// in a D-Bus session of its own that the window driver shares; an error text, or empty
+// once the driver reports the window on the accessibility bus.
+QString TestWindowEndToEnd::startSession()
+{
+    m_session = std::make_unique<QProcess>();
+    m_session->setProcessChannelMode(QProcess::SeparateChannels);
+    m_session->setStandardErrorFile(buildDir + QStringLiteral("/screenshots/e2e/session.log"),
+                                    QIODevice::Append);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    m_session->setProcessEnvironment(environment);
+    m_session->start(
+        QStringLiteral("ip"),
+        {QStringLiteral("netns"), QStringLiteral("exec"), clientNs,
+         demoDir + QStringLiteral("/demo-client.sh"), buildDir,
+         demoValue(QStringLiteral("STATE_DIR")), QStringLiteral("xvfb-run"), QStringLiteral("-a"),
+         QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24 -nolisten tcp"),
+         QStringLiteral(VARNEL_SOURCE_DIR "/scripts/with-tray.sh"),
+         QStringLiteral("dbus-run-session"), QStringLiteral("--"), QStringLiteral("bash"),
+         demoDir + QStringLiteral("/unlocked-keyring.sh"),
+         demoValue(QStringLiteral("STATE_DIR")) + QStringLiteral("/keyring"),
+         QStringLiteral("/usr/bin/python3"), QStringLiteral(VARNEL_TEST_DIR "/window_driver.py"),
+         buildDir + QStringLiteral("/app/varnelvpn")});
+    if (!m_session->waitForStarted(10000))
+        return QStringLiteral("the window session did not start");
+    QJsonObject ready;
+    while (!ready.contains(QStringLiteral("ok"))) {
+        while (!m_session->canReadLine()) {
+            if (!m_session->waitForReadyRead(120000)) {
+                m_session->terminate();
+                if (!m_session->waitForFinished(20000)) {
+                    m_session->kill();
+                    m_session->waitForFinished(10000);
+                }
+                return QStringLiteral("the window driver did not start (see session.log)");
+            }
+        }
+        ready = QJsonDocument::fromJson(m_session->readLine()).object();
+    }
+    return ready.value(QStringLiteral("ok")).toBool()
+               ? QString()
+               : ready.value(QStringLiteral("error")).toString();
 }
 
 void TestWindowEndToEnd::initTestCase()
@@ -262,37 +348,39 @@ void TestWindowEndToEnd::initTestCase()
         settings.setValue(QStringLiteral("Settings/networkProtocol"), 2);
     }
 
-    // The program with vpn-service in the client namespace, on a virtual display with a
-    // tray, in a D-Bus session of its own that the window driver shares.
-    m_session = std::make_unique<QProcess>();
-    m_session->setProcessChannelMode(QProcess::SeparateChannels);
-    m_session->setStandardErrorFile(buildDir + QStringLiteral("/screenshots/e2e/session.log"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    m_session->setProcessEnvironment(environment);
-    m_session->start(
-        QStringLiteral("ip"),
-        {QStringLiteral("netns"), QStringLiteral("exec"), clientNs,
-         demoDir + QStringLiteral("/demo-client.sh"), buildDir,
-         demoValue(QStringLiteral("STATE_DIR")), QStringLiteral("xvfb-run"), QStringLiteral("-a"),
-         QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24 -nolisten tcp"),
-         QStringLiteral(VARNEL_SOURCE_DIR "/scripts/with-tray.sh"),
-         QStringLiteral("dbus-run-session"), QStringLiteral("--"),
-         QStringLiteral("/usr/bin/python3"), QStringLiteral(VARNEL_TEST_DIR "/window_driver.py"),
-         buildDir + QStringLiteral("/app/varnelvpn")});
-    QVERIFY(m_session->waitForStarted(10000));
+    // A virtual display that another program took in the same moment (xvfb-run -a picks
+    // a free number, not atomically) ends the session at once: one more try.
     QElapsedTimer window;
     window.start();
-    QJsonObject ready;
-    while (!ready.contains(QStringLiteral("ok"))) {
-        while (!m_session->canReadLine())
-            QVERIFY2(m_session->waitForReadyRead(120000), "the window driver did not start");
-        ready = QJsonDocument::fromJson(m_session->readLine()).object();
+    QString sessionError;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        sessionError = startSession();
+        if (sessionError.isEmpty())
+            break;
+        qWarning("window session, try %d: %s", attempt, qPrintable(sessionError));
     }
-    QVERIFY2(ready.value(QStringLiteral("ok")).toBool(),
-             qPrintable(ready.value(QStringLiteral("error")).toString()));
+    QVERIFY2(sessionError.isEmpty(), qPrintable(sessionError));
     qInfo("window on the accessibility bus %lld ms after the session started", window.elapsed());
+}
+
+void TestWindowEndToEnd::init()
+{
+    if (m_failed)
+        QSKIP("an earlier step failed");
+}
+
+// What the window showed when a step failed.
+void TestWindowEndToEnd::cleanup()
+{
+    if (!QTest::currentTestFailed())
+        return;
+    m_failed = true;
+    const QString step = QStringLiteral("failed-") +
+                         QString::fromLatin1(QTest::currentTestFunction()) +
+                         (QTest::currentDataTag()
+                              ? QStringLiteral("-") + QString::fromLatin1(QTest::currentDataTag())
+                              : QString());
+    screenshot(step);
 }
 
 void TestWindowEndToEnd::cleanupTestCase()
@@ -319,24 +407,21 @@ void TestWindowEndToEnd::loginWrongThenRight()
     ASK({QStringLiteral("wait"), QStringLiteral("^Log in$"), QStringLiteral("push button"), 90});
     screenshot(QStringLiteral("login"));
     ASK({QStringLiteral("type"), QStringLiteral("^Username$"), QStringLiteral("demo")});
-    // The password field has no accessible name: it is the one "password text".
-    ASK({QStringLiteral("type"), QStringLiteral(""), QStringLiteral("not the password"),
+    ASK({QStringLiteral("type"), QStringLiteral("^Password$"), QStringLiteral("not the password"),
          QStringLiteral("password text")});
     ASK({QStringLiteral("press"), QStringLiteral("^Log in$"), QStringLiteral("push button")});
-    // The error text is not in the accessibility tree yet (a defect of the login page):
-    // what a person reads there is in the screenshot; the test goes on with the right one.
-    if (!askOk({QStringLiteral("wait"),
-                QStringLiteral("(not correct|Invalid username or password)"), QJsonValue(), 10}))
-        qWarning("the login error text is missing from the accessibility tree");
+    ASK({QStringLiteral("wait"), QStringLiteral("^Invalid username or password$"),
+         QStringLiteral("label"), 30});
     screenshot(QStringLiteral("login-wrong-password"));
 
-    ASK({QStringLiteral("type"), QStringLiteral(""), QStringLiteral("demo"),
+    ASK({QStringLiteral("type"), QStringLiteral("^Password$"), QStringLiteral("demo"),
          QStringLiteral("password text")});
     ASK({QStringLiteral("press"), QStringLiteral("^Log in$"), QStringLiteral("push button")});
     ASK({QStringLiteral("wait"), unprotectedText, QJsonValue(), 60});
     // Before any tunnel the backend sees the home address.
     ASK({QStringLiteral("wait"),
-         QRegularExpression::escape(demoValue(QStringLiteral("HOME_IP"))) + QStringLiteral("$"),
+         publicAddress(demoValue(QStringLiteral("HOME_IP")),
+                       demoValue(QStringLiteral("HOME_COUNTRY"))),
          QJsonValue(), 60});
     screenshot(QStringLiteral("logged-in"));
 }
@@ -345,6 +430,7 @@ void TestWindowEndToEnd::serverListSearchAndPick()
 {
     // Tokyo: another country than the home one (and than the recommended Berlin).
     const QString tokyo = demoValue(QStringLiteral("SERVER_8")).section(QLatin1Char('|'), 0, 0);
+    const QString japan = demoValue(QStringLiteral("SERVER_8")).section(QLatin1Char('|'), 1, 1);
     QVERIFY(!tokyo.isEmpty());
     ASK({QStringLiteral("press"), QStringLiteral("^Location: "), QJsonValue()});
     ASK({QStringLiteral("wait"), QStringLiteral("^Search location$"), QJsonValue(), 20});
@@ -358,13 +444,14 @@ void TestWindowEndToEnd::serverListSearchAndPick()
     ASK({QStringLiteral("wait"), QStringLiteral("^Location: .*Tokyo"), QJsonValue(), 20});
     screenshot(QStringLiteral("server-picked"));
     m_pickedServerIp = tokyo;
+    m_pickedServerCountry = japan;
 }
 
 void TestWindowEndToEnd::openSettings(const QString &tab)
 {
     if (askOk({QStringLiteral("wait"), QStringLiteral("^Expand menu$"), QJsonValue(), 1}))
         ASK({QStringLiteral("press"), QStringLiteral("^Expand menu$"), QJsonValue()});
-    ASK({QStringLiteral("click"), QStringLiteral("^Settings$"), QStringLiteral("menu item")});
+    ASK({QStringLiteral("click"), QStringLiteral("^Settings$"), QStringLiteral("push button")});
     ASK({QStringLiteral("click"), QStringLiteral("^%1$").arg(tab), QStringLiteral("page tab")});
 }
 
@@ -390,36 +477,41 @@ void TestWindowEndToEnd::disconnectAndWait()
 void TestWindowEndToEnd::connectOverEachProtocol_data()
 {
     QTest::addColumn<QString>("protocolChoice");
-    QTest::addColumn<QString>("tunnelProgram");
+    QTest::addColumn<QStringList>("tunnelPrograms");
     // Stealth has no choice in the window: the settings file of the first start asks for it.
-    QTest::newRow("stealth") << QString() << QStringLiteral("stunnel");
-    QTest::newRow("udp") << QStringLiteral("^UDP - OpenVPN$") << QStringLiteral("openvpn");
-    QTest::newRow("tcp") << QStringLiteral("^TCP - OpenVPN$") << QStringLiteral("openvpn");
-    QTest::newRow("wireguard") << QStringLiteral("^WireGuard$") << QStringLiteral("wireguard-go");
+    QTest::newRow("stealth") << QString()
+                             << QStringList{QStringLiteral("stunnel4"), QStringLiteral("openvpn")};
+    QTest::newRow("udp") << QStringLiteral("^UDP - OpenVPN$")
+                         << QStringList{QStringLiteral("openvpn")};
+    QTest::newRow("tcp") << QStringLiteral("^TCP - OpenVPN$")
+                         << QStringList{QStringLiteral("openvpn")};
+    QTest::newRow("wireguard") << QStringLiteral("^WireGuard$")
+                               << QStringList{QStringLiteral("wireguard-go")};
 }
 
 void TestWindowEndToEnd::connectOverEachProtocol()
 {
     QFETCH(QString, protocolChoice);
-    QFETCH(QString, tunnelProgram);
+    QFETCH(QStringList, tunnelPrograms);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     QVERIFY2(!m_pickedServerIp.isEmpty(), "no server was picked");
     if (!protocolChoice.isEmpty()) {
         openSettings(QStringLiteral("Advanced"));
-        ASK({QStringLiteral("click"), protocolChoice, QStringLiteral("radio button")});
+        ASK({QStringLiteral("set"), protocolChoice, QStringLiteral("radio button"), true});
         screenshot(QStringLiteral("settings-") + tag);
         closeSettings();
     }
     connectAndWait();
-    QVERIFY2(!clientProcesses({tunnelProgram}).isEmpty(),
-             qPrintable(tunnelProgram + QStringLiteral(" is not running")));
+    for (const QString &program : tunnelPrograms)
+        QVERIFY2(!clientProcesses({program}).isEmpty(),
+                 qPrintable(program + QStringLiteral(" is not running")));
 
     // The public address is the picked server's: the backend saw the request come out of it.
-    ASK({QStringLiteral("wait"), QRegularExpression::escape(m_pickedServerIp) + QStringLiteral("$"),
+    ASK({QStringLiteral("wait"), publicAddress(m_pickedServerIp, m_pickedServerCountry),
          QJsonValue(), 60});
 
     // The clock runs.
-    const QString clock = QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$");
+    const QString clock = QStringLiteral("^Connection time \\d\\d:\\d\\d:\\d\\d$");
     const QString first = firstText(clock);
     QVERIFY2(!first.isEmpty(), "no connection time shown");
     QTRY_VERIFY_WITH_TIMEOUT(firstText(clock) != first, 5000);
@@ -438,10 +530,11 @@ void TestWindowEndToEnd::connectOverEachProtocol()
     screenshot(QStringLiteral("connected-") + tag);
 
     disconnectAndWait();
-    QTRY_VERIFY_WITH_TIMEOUT(clientProcesses({tunnelProgram}).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(clientProcesses(tunnelPrograms).isEmpty(), 20000);
     // Without the tunnel the backend sees the home address again.
     ASK({QStringLiteral("wait"),
-         QRegularExpression::escape(demoValue(QStringLiteral("HOME_IP"))) + QStringLiteral("$"),
+         publicAddress(demoValue(QStringLiteral("HOME_IP")),
+                       demoValue(QStringLiteral("HOME_COUNTRY"))),
          QJsonValue(), 60});
     screenshot(QStringLiteral("disconnected-") + tag);
 }
@@ -449,12 +542,14 @@ void TestWindowEndToEnd::connectOverEachProtocol()
 void TestWindowEndToEnd::killSwitchHoldsWhileTunnelProgramIsKilled()
 {
     openSettings(QStringLiteral("General"));
-    ASK({QStringLiteral("click"), QStringLiteral("Internet kill switch"), QJsonValue()});
-    ASK({QStringLiteral("click"), QStringLiteral("^Re-establish VPN connection"), QJsonValue()});
+    ASK({QStringLiteral("set"), QStringLiteral("Internet kill switch"), QStringLiteral("check box"),
+         true});
+    ASK({QStringLiteral("set"), QStringLiteral("^Re-establish VPN connection"),
+         QStringLiteral("check box"), true});
     screenshot(QStringLiteral("settings-kill-switch"));
     ASK({QStringLiteral("click"), QStringLiteral("^Advanced$"), QStringLiteral("page tab")});
-    ASK({QStringLiteral("click"), QStringLiteral("^UDP - OpenVPN$"),
-         QStringLiteral("radio button")});
+    ASK({QStringLiteral("set"), QStringLiteral("^UDP - OpenVPN$"), QStringLiteral("radio button"),
+         true});
     closeSettings();
     connectAndWait();
 
@@ -474,18 +569,29 @@ void TestWindowEndToEnd::killSwitchHoldsWhileTunnelProgramIsKilled()
     const qint64 leakedBefore = leakedPackets();
     QVERIFY(leakedBefore >= 0);
 
+    // Four crashes before a reconnection comes up (a connection that comes up starts the
+    // count afresh): each new openvpn is killed as soon as it shows.
+    QSet<qint64> killed;
     for (int round = 1; round <= 4; ++round) {
         QList<qint64> pids;
-        QTRY_VERIFY_WITH_TIMEOUT(!(pids = clientProcesses({QStringLiteral("openvpn")})).isEmpty(),
-                                 60000);
-        for (const qint64 pid : pids)
+        QElapsedTimer waiting;
+        waiting.start();
+        while ((pids = clientProcesses({QStringLiteral("openvpn")})).isEmpty() ||
+               killed.contains(QSet<qint64>(pids.cbegin(), pids.cend()))) {
+            QVERIFY2(waiting.elapsed() < 60000,
+                     qPrintable(QStringLiteral("no openvpn to kill in round %1").arg(round)));
+            QTest::qWait(20);
+        }
+        for (const qint64 pid : pids) {
             ::kill(pid_t(pid), SIGKILL);
-        screenshot(QStringLiteral("tunnel-killed-%1").arg(round));
-        if (round < 4)
-            ASK({QStringLiteral("wait"), protectedText, QJsonValue(), 90});
+            killed.insert(pid);
+        }
+        qInfo("round %d: openvpn killed %lld ms after it was looked for", round, waiting.elapsed());
     }
     ASK({QStringLiteral("wait"), QStringLiteral("^Killswitch event$"), QJsonValue(), 60});
     screenshot(QStringLiteral("kill-switch-dialog"));
+    QVERIFY2(!askOk({QStringLiteral("wait"), protectedText, QJsonValue(), 0}),
+             "the connection came up again after the fourth crash");
     QCOMPARE(leakedPackets(), leakedBefore);
     ASK({QStringLiteral("press"), QStringLiteral("^OK$"), QStringLiteral("push button")});
     if (askOk({QStringLiteral("wait"), QStringLiteral("^Disconnect$"),
@@ -497,7 +603,7 @@ void TestWindowEndToEnd::logOut()
 {
     if (askOk({QStringLiteral("wait"), QStringLiteral("^Expand menu$"), QJsonValue(), 1}))
         ASK({QStringLiteral("press"), QStringLiteral("^Expand menu$"), QJsonValue()});
-    ASK({QStringLiteral("click"), QStringLiteral("^Account$"), QStringLiteral("menu item")});
+    ASK({QStringLiteral("click"), QStringLiteral("^Account$"), QStringLiteral("push button")});
     ASK({QStringLiteral("wait"), QStringLiteral("^Log out$"), QJsonValue(), 20});
     screenshot(QStringLiteral("account"));
     ASK({QStringLiteral("click"), QStringLiteral("^Log out$"), QJsonValue()});

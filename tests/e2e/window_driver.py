@@ -17,7 +17,10 @@ given, is an AT-SPI role name such as "push button", "text", "label", "check box
   ["gone", PATTERN, ROLE|null, SECONDS]   until no showing object matches
   ["press", PATTERN, ROLE|null]           the object's first action (a button's "Press")
   ["click", PATTERN, ROLE|null]           a mouse click in the middle of the object
-  ["type", PATTERN, TEXT, ROLE?]          click a text field, select all, type TEXT
+  ["set", PATTERN, ROLE, ON]              click a check box or switch until it is ON (bool);
+                                          value the clicks that did not take
+  ["type", PATTERN, TEXT, ROLE?]          click a text field (named PATTERN, or inside a
+                                          group so named), select all, type TEXT
   ["key", KEYS]                           xdotool key names, e.g. "Return", "ctrl+a"
   ["texts", PATTERN|null]                 names and texts of the showing objects
   ["tree"]                                the whole tree: role, name, text, states, extents
@@ -165,11 +168,45 @@ def wait_for(pattern, role, seconds):
         time.sleep(0.2)
 
 
-def centre(node):
+def extents_of(node):
     extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    if extents.width <= 0 or extents.height <= 0:
+    return extents.x, extents.y, extents.width, extents.height
+
+
+def field(pattern, roles, seconds):
+    """A text field found by its own name or by the name of the group around it (Qt gives
+    a password field no name of its own: a screen reader says the group's)."""
+    roles = roles if isinstance(roles, tuple) else (roles,)
+    deadline = time.monotonic() + seconds
+    while True:
+        app = application()
+        for node in walk(app) if app is not None else ():
+            if not matches(node, pattern, None):
+                continue
+            if node.getRoleName() in roles:
+                return node
+            for inner in walk(node, 1):
+                if inner.getRoleName() in roles:
+                    return inner
+        if time.monotonic() > deadline:
+            raise LookupError("no field showing matches %r (role %s)" % (pattern, roles))
+        time.sleep(0.2)
+
+
+def centre(node):
+    """The middle of the object once it stays in place (a page that slides in moves)."""
+    deadline = time.monotonic() + 5
+    box = extents_of(node)
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = extents_of(node)
+        if now == box:
+            break
+        box = now
+    x, y, width, height = box
+    if width <= 0 or height <= 0:
         raise LookupError("%r has no place on the screen" % node.name)
-    return extents.x + extents.width // 2, extents.y + extents.height // 2
+    return x + width // 2, y + height // 2
 
 
 def click(node):
@@ -199,11 +236,28 @@ def command(request):
         node = wait_for(request[1], request[2], 10)
         click(node)
         return node.name
+    if name == "set":
+        # A person clicks a switch again when the first click did not flip it.
+        wanted = bool(request[3])
+        for attempt in range(3):
+            node = wait_for(request[1], request[2], 10)
+            if node.getState().contains(pyatspi.STATE_CHECKED) == wanted:
+                return attempt
+            click(node)
+            time.sleep(0.3)
+        raise LookupError("%r does not turn %s" % (request[1], "on" if wanted else "off"))
     if name == "type":
-        node = wait_for(request[1], request[3] if len(request) > 3 else TEXT_ROLES, 10)
-        click(node)
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace"], check=True)
-        subprocess.run(["xdotool", "type", "--delay", "20", request[2]], check=True)
+        node = field(request[1], request[3] if len(request) > 3 else TEXT_ROLES, 10)
+        # A field that did not take the keys (focus moved meanwhile) gets them once more.
+        for _ in range(2):
+            click(node)
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace"],
+                           check=True)
+            subprocess.run(["xdotool", "type", "--delay", "20", request[2]], check=True)
+            if len(text_of(node)) == len(request[2]):
+                break
+        else:
+            raise LookupError("%r did not take the text typed into it" % node.name)
         return text_of(node)
     if name == "key":
         subprocess.run(["xdotool", "key", "--clearmodifiers"] + request[1].split(), check=True)

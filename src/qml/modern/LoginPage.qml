@@ -162,16 +162,26 @@ Rectangle {
                 KeyNavigation.tab: passwordField
                 onAccepted: passwordField.forceActiveFocus()
             }
-            LoginTextField {
-                id: passwordField
-                objectName: "passwordField"
+            // Qt gives a password field no accessible name of its own: the named group
+            // around it is what a screen reader says when the field takes the focus.
+            Item {
+                objectName: "passwordGroup"
                 width: parent.width
-                placeholderText: qsTr("Password")
-                iconName: "lock"
-                password: true
-                enabled: !page.busy
-                KeyNavigation.tab: rememberMeBox
-                onAccepted: page.login()
+                height: passwordField.height
+                Accessible.role: Accessible.Grouping
+                Accessible.name: passwordField.placeholderText
+
+                LoginTextField {
+                    id: passwordField
+                    objectName: "passwordField"
+                    width: parent.width
+                    placeholderText: qsTr("Password")
+                    iconName: "lock"
+                    password: true
+                    enabled: !page.busy
+                    KeyNavigation.tab: rememberMeBox
+                    onAccepted: page.login()
+                }
             }
 
             CheckBox {

@@ -100,7 +100,11 @@ Rectangle {
         Column {
             width: parent.width
             spacing: 2
+            // Read as one: the title and the running time.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: onlineTimeTitle.text + " " + onlineTime.text
             Text {
+                id: onlineTimeTitle
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Connection time")
