@@ -21,6 +21,7 @@ public:
     static QString defaultPath();
 
     explicit WireGuardRecord(const QString &path = defaultPath());
+    QString path() const { return m_path; }
 
     // program: the run's program, whose name its living process carries. An interface is
     // optional for runs of other programs than wireguard-service.
