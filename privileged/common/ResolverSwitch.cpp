@@ -11,7 +11,9 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <net/if.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -259,12 +261,41 @@ bool ResolverSwitch::restoreResolved(const QJsonObject &state, QString *error)
     return true;
 }
 
+int ResolverSwitch::lockState()
+{
+    const QString path = m_dataFilePath + QStringLiteral(".lock");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        m_messages << QStringLiteral("cannot open the lock of the saved state; going on without");
+        return -1;
+    }
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            m_messages << QStringLiteral("cannot lock the saved state; going on without");
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
 bool ResolverSwitch::switchToServers(const QList<QHostAddress> &servers, QString *error)
 {
     if (servers.isEmpty()) {
         m_messages << QStringLiteral("no name servers given; name resolution left unchanged");
         return true;
     }
+    const int lock = lockState();
+    const bool ok = switchLocked(servers, error);
+    if (lock >= 0)
+        ::close(lock);
+    return ok;
+}
+
+bool ResolverSwitch::switchLocked(const QList<QHostAddress> &servers, QString *error)
+{
     if (hasSavedState()) {
         // Switched already (a reconnection): the saved state is still the user's own.
         QJsonObject state;
@@ -303,6 +334,15 @@ bool ResolverSwitch::restoreSystemDefault(QString *error)
 }
 
 bool ResolverSwitch::restore(Restore mode, QString *error)
+{
+    const int lock = lockState();
+    const bool ok = restoreLocked(mode, error);
+    if (lock >= 0)
+        ::close(lock);
+    return ok;
+}
+
+bool ResolverSwitch::restoreLocked(Restore mode, QString *error)
 {
     if (!hasSavedState()) {
         if (mode == Restore::OrSystemDefault)

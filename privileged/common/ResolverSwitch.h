@@ -4,7 +4,10 @@
 //
 // Before the first switch the previous state is saved in the data file (written
 // atomically), and every restore reads it back, so a crash at any point leaves either the
-// old configuration or a data file from which the next restore brings it back.
+// old configuration or a data file from which the next restore brings it back. A switch
+// and a restore hold a lock beside the data file (released by the kernel when a process is
+// killed), so that one process's restore cannot remove the saved state between another's
+// check for it and its switch: that would leave the tunnel's servers with nothing saved.
 //
 // Two ways of switching: when systemd-resolved runs and serves /etc/resolv.conf, the
 // servers go onto the link that routes to them (resolvectl); otherwise /etc/resolv.conf
@@ -46,6 +49,10 @@ public:
     QStringList takeMessages();
 
 private:
+    // The lock's descriptor (-1 when it could not be taken; the step goes on without it).
+    int lockState();
+    bool switchLocked(const QList<QHostAddress> &servers, QString *error);
+    bool restoreLocked(Restore mode, QString *error);
     bool resolvedServesResolvConf() const;
     bool captureFileState(QJsonObject *state, QString *error) const;
     bool saveState(const QJsonObject &state, QString *error);

@@ -1,10 +1,12 @@
-// What a wireguard-service run has set up, written down as it goes (atomically, root's
-// file beside the resolver's saved state), so that a run killed without a chance to undo
-// it is undone by whoever comes next: the next wireguard-service start, or vpn-service
-// when it starts and whenever a wireguard-service run ends.
+// What a run of a tunnel program has set up, written down as it goes (atomically, in a
+// file of root's), so that a run killed without a chance to undo it is undone by whoever
+// comes next. wireguard-service keeps its record beside the resolver's saved state: the
+// next wireguard-service start undoes a killed run, and so does vpn-service when it starts
+// and whenever a wireguard-service run ends. vpn-service keeps one for each openvpn run
+// with the host routes openvpn adds outside the tunnel (HostRouteGuard).
 //
-// The record names the run's process, its interface, the wireguard-go process serving
-// it, the routes it added (as the "ip" arguments that remove them) and whether it
+// The record names the run's process and program, its interface, the wireguard-go process
+// serving it, the routes it added (as the "ip" arguments that remove them) and whether it
 // switched the name servers. A normal end removes the record after undoing everything.
 #pragma once
 
@@ -19,11 +21,25 @@ public:
     static QString defaultPath();
 
     explicit WireGuardRecord(const QString &path = defaultPath());
+    QString path() const { return m_path; }
 
-    void start(pid_t owner, const QString &interfaceName);
+    // program: the run's program, whose name its living process carries. An interface is
+    // optional for runs of other programs than wireguard-service.
+    void start(pid_t owner, const QString &interfaceName,
+               const QString &program = wireGuardServiceProgram());
+    void setOwner(pid_t owner);
     void setWireGuardGo(pid_t pid);
     void addRoute(const QString &removalArguments); // the words, one per line
     void setDnsSwitched(bool switched);
+
+    // The record as written, and read back: parse takes what a record file holds and
+    // refuses (with the reason) anything this class would not have written; route
+    // removals of another shape are dropped.
+    QByteArray toJson() const;
+    bool parse(const QByteArray &data, QString *error);
+    bool operator==(const WireGuardRecord &other) const;
+
+    static QString wireGuardServiceProgram();
     // Writes the record; false (and why) when it could not.
     bool save(QString *error);
     void remove();
@@ -35,6 +51,7 @@ public:
 private:
     QString m_path;
     pid_t m_owner = 0;
+    QString m_program = wireGuardServiceProgram();
     pid_t m_wireGuardGo = 0;
     QString m_interfaceName;
     QStringList m_routes;

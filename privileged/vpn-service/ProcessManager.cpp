@@ -208,6 +208,7 @@ void ProcessManager::onStarted(ServiceChildProcess *process)
     qInfo().noquote().nospace() << objectName() << ": Started '" << run.tag << "' (run " << run.id
                                 << ", pid " << process->processId() << ")";
     emit statusLine(QStringLiteral("started:%1,0,%2\n").arg(run.id).arg(run.tag), run.owner);
+    emit runStarted(run.id, process->processId());
     if (run.pendingSignal != 0)
         signalRun(run, run.pendingSignal);
 }

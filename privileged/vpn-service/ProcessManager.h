@@ -63,6 +63,8 @@ public:
 signals:
     // A status line for the user who owns the program.
     void statusLine(const QString &line, uid_t owner);
+    // The run's program has started as that process.
+    void runStarted(int id, qint64 pid);
     // The run has ended: its exit code (as in the finished line), or -1 when it could not
     // be started.
     void runEnded(int id, int code);

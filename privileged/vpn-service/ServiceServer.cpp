@@ -18,6 +18,7 @@
 ServiceServer::ServiceServer(const ServiceConfig &config, QObject *parent)
     : QObject(parent), m_config(config), m_policy(config),
       m_webSocketServer(QStringLiteral("vpn-service"), QWebSocketServer::NonSecureMode),
+      m_hostRoutes(config.privateFolder()),
       m_killSwitch{"kill switch", false, 0, 0}, m_dns{"system DNS", false, 0, 0}
 {
     setObjectName(QStringLiteral("ServiceServer"));
@@ -40,8 +41,11 @@ ServiceServer::ServiceServer(const ServiceConfig &config, QObject *parent)
             });
     connect(&m_processes, &ProcessManager::statusLine, this, &ServiceServer::sendToUser);
     connect(&m_processes, &ProcessManager::runEnded, this, &ServiceServer::onRunEnded);
+    connect(&m_processes, &ProcessManager::runStarted, this,
+            [this](int id, qint64 pid) { m_hostRoutes.runStarted(id, pid); });
     loadProtection();
     cleanUpWireGuard();
+    m_hostRoutes.cleanUp();
     // The protection follows a new connection sooner when its tools wait, loaded.
     if (m_config.toolStandby()) {
         for (const QString &tag : {QStringLiteral("killswitch"), QStringLiteral("dns")})
@@ -301,6 +305,8 @@ void ServiceServer::startProgram(QWebSocket *client, const ProgramPolicy::Launch
     const int id = m_processes.start(launch, peerUid, !lifts);
     if (launch.tag == QLatin1String("wireguard-service"))
         m_wireGuardRuns.insert(id);
+    if (launch.tag == QLatin1String("openvpn"))
+        m_hostRoutes.runStarting(id, launch.arguments);
     if (!protection)
         return;
     if (!lifts) {
@@ -324,6 +330,7 @@ void ServiceServer::onRunEnded(int id, int code)
 {
     if (m_wireGuardRuns.remove(id))
         cleanUpWireGuard();
+    m_hostRoutes.runEnded(id);
     const auto it = m_protectionRuns.find(id);
     if (it == m_protectionRuns.end())
         return;

@@ -9,6 +9,7 @@
 // program slots; commands that lift protection never wait for a slot.
 #pragma once
 
+#include "HostRouteGuard.h"
 #include "ProcessManager.h"
 #include "ProgramPolicy.h"
 #include "ServiceConfig.h"
@@ -91,6 +92,7 @@ private:
     QTcpServer m_tcpServer;
     QWebSocketServer m_webSocketServer;
     ProcessManager m_processes;
+    HostRouteGuard m_hostRoutes;
     // Until the handshake is done, by the whole address pair of the connection.
     QHash<QString, PendingConnection> m_pending;
     QHash<QWebSocket *, uid_t> m_clients;

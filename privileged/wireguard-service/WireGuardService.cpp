@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -502,20 +503,32 @@ void WireGuardService::finish(int exitCode)
     emit finished(exitCode);
 }
 
+void WireGuardService::stopForTest(const char *step) const
+{
+    static const QByteArray wanted = qgetenv("VARNEL_WIREGUARD_TEST_STOP_AT");
+    if (wanted.isEmpty() || wanted != step)
+        return;
+    log(QStringLiteral("stopped at %1 for a test").arg(QLatin1String(step)));
+    ::raise(SIGSTOP);
+}
+
 void WireGuardService::tearDown()
 {
     m_pollTimer.stop();
     m_handshakeTimer.stop();
+    stopForTest("tear-down");
     if (m_dnsSwitched) {
         QString error;
         if (!m_resolver.restore(ResolverSwitch::Restore::SavedStateOnly, &error))
             log(QStringLiteral("cannot restore the DNS servers: %1").arg(error));
         m_dnsSwitched = false;
     }
+    stopForTest("dns-restored");
     for (const QString &route : qAsConst(m_addedRoutes))
         runTool(QStringLiteral("ip"), route.split(QLatin1Char('\n')), nullptr, QByteArray(), true);
     m_addedRoutes.clear();
     stopWireGuardGo();
+    stopForTest("wireguard-go-ended");
     if (m_interfaceCreated) {
         runTool(QStringLiteral("ip"),
                 {QStringLiteral("link"), QStringLiteral("del"), m_interfaceName}, nullptr,

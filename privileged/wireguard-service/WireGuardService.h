@@ -58,6 +58,10 @@ private slots:
 private:
     bool restoreLeftDns();
     void cleanUpKilledRun();
+    // Tests only: stops this process (SIGSTOP) at the named step of the tear-down when
+    // VARNEL_WIREGUARD_TEST_STOP_AT names it, so that a test can kill it right there.
+    // vpn-service starts it with an environment of its own, without that variable.
+    void stopForTest(const char *step) const;
     void saveRecord();
     bool bringUp();
     bool createInterface();

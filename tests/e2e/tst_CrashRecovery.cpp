@@ -251,19 +251,10 @@ void TestCrashRecovery::killWhileConnected()
     while (tunnelProgramCount() != 0 && programs.elapsed() < 10000)
         QTest::qWait(200);
     QCOMPARE(tunnelProgramCount(), 0);
-    const bool asBefore = LabMachineState::waitFor(*m_lab, m_before, 10000, &differences);
-    // A killed openvpn cannot remove the server's host route it set for stunnel's
-    // connection ("route SERVER net_gateway"); nothing removes it yet. Harmless (the same
-    // way the default route takes), but not exactly as before.
-    if (protocol == QLatin1String("stealth") && killed.contains(QStringLiteral("openvpn")))
-        QEXPECT_FAIL("", "a killed openvpn leaves the server's host route of Stealth", Continue);
-    QVERIFY2(asBefore, qPrintable(differences));
-    if (!asBefore) {
-        // Put the route back as it was, so that the next rows start from the same state.
-        m_lab->runInClient({QStringLiteral("ip"), QStringLiteral("route"), QStringLiteral("del"),
-                            m_lab->serverIp()});
-        QVERIFY(LabMachineState::waitFor(*m_lab, m_before, 5000, &differences));
-    }
+    // Also the server's host route a killed openvpn leaves under Stealth ("route SERVER
+    // net_gateway") is gone: the service removes it when openvpn ends, or at its next start.
+    QVERIFY2(LabMachineState::waitFor(*m_lab, m_before, 10000, &differences),
+             qPrintable(differences));
     QVERIFY(reaches(m_lab->value(QStringLiteral("OUTSIDE_IP"))));
     qInfo("final checks took %lld ms", phase.restart());
 }

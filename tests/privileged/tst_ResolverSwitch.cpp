@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +46,7 @@ private slots:
     void switchAndRestore_data();
     void switchAndRestore();
     void killedRunIsPutBackByTheNext();
+    void restoreWaitsForASwitchInProgress();
     void nothingSavedChangesNothing();
     void ownFileWithoutStateIsNotSaved();
     void damagedStateLosesNothing_data();
@@ -147,6 +151,45 @@ void TestResolverSwitch::killedRunIsPutBackByTheNext()
     QVERIFY2(next.restore(ResolverSwitch::Restore::SavedStateOnly, &error), qPrintable(error));
     QCOMPARE(readFile(m_resolvConf), kUserContent);
     QVERIFY(!next.hasSavedState());
+}
+
+// Two processes share the saved state (a killed wireguard-service's clean-up restores
+// while a new run switches). A switch that found the state saved and is about to write the
+// tunnel's servers holds the lock: a restore waits for it. Before, the restore removed the
+// saved state in between, and the tunnel's servers stayed with nothing saved to go back to.
+void TestResolverSwitch::restoreWaitsForASwitchInProgress()
+{
+    QVERIFY(writeFile(m_resolvConf, kUserContent));
+    QString error;
+    ResolverSwitch first = makeSwitch();
+    QVERIFY(first.switchToServers(kVpnServers, &error));
+
+    // The switch in progress, as another process: holds the lock, the state is saved.
+    const int lock = ::open(QFile::encodeName(m_dataFile + QStringLiteral(".lock")).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(lock >= 0);
+    QCOMPARE(::flock(lock, LOCK_EX), 0);
+    const pid_t restorer = ::fork();
+    if (restorer == 0) {
+        ::close(lock); // the parent's hold on the lock is not this process's
+        ResolverSwitch clean = makeSwitch();
+        QString childError;
+        ::_exit(clean.restore(ResolverSwitch::Restore::SavedStateOnly, &childError) ? 0 : 1);
+    }
+    QVERIFY(restorer > 0);
+    QTest::qWait(300);
+    int status = 0;
+    const bool waiting = ::waitpid(restorer, &status, WNOHANG) == 0;
+    // The switch goes on: it writes the tunnel's servers, the state is still the user's.
+    QVERIFY(writeFile(m_resolvConf, ResolverSwitch::marker() + "nameserver 10.9.0.1\n"));
+    ::close(lock);
+    if (waiting)
+        QCOMPARE(::waitpid(restorer, &status, 0), restorer);
+    QVERIFY(waiting);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // The restore came after the switch: the user's own servers are back.
+    QCOMPARE(readFile(m_resolvConf), kUserContent);
+    QVERIFY(!first.hasSavedState());
 }
 
 void TestResolverSwitch::nothingSavedChangesNothing()

@@ -38,6 +38,8 @@ private slots:
     void killedRunIsPutBackByTheNextStart();
     void killedRunIsUndone_data();
     void killedRunIsUndone();
+    void killedTearDownKeepsTheUserDns_data();
+    void killedTearDownKeepsTheUserDns();
 
 private:
     QByteArray configWithDns(const QByteArray &dns) const;
@@ -371,6 +373,60 @@ void TestWireGuardService::killedRunIsUndone()
              1);
     QVERIFY(!QFile::exists(QStringLiteral("/var/run/wireguard/%1.sock").arg(interfaceName)));
     QVERIFY(!QFile::exists(record));
+}
+
+// Killed in the middle of its own tear-down (it began on seeing wireguard-go end): at any
+// step, the clean-up run puts the user's name servers back and leaves nothing behind.
+void TestWireGuardService::killedTearDownKeepsTheUserDns_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("before restoring") << "tear-down";
+    QTest::newRow("name servers restored") << "dns-restored";
+    QTest::newRow("wireguard-go ended") << "wireguard-go-ended";
+}
+
+void TestWireGuardService::killedTearDownKeepsTheUserDns()
+{
+    QFETCH(QString, step);
+    const QString record = QStringLiteral("/var/log/Varnel VPN/wireguard.dat");
+    const QByteArray resolvBefore = readFile(m_lab->clientResolvConfPath());
+    const QString routesBefore = clientRoutes();
+    QVERIFY(!QFile::exists(record));
+    qputenv("VARNEL_WIREGUARD_TEST_STOP_AT", step.toLatin1());
+    const bool started = startService(configWithDns("10.78.0.53"));
+    qunsetenv("VARNEL_WIREGUARD_TEST_STOP_AT");
+    QVERIFY(started);
+    const QStringList interfaceLines = waitForLines(QStringLiteral("interface: "), 15000);
+    QCOMPARE(interfaceLines.size(), 1);
+    const QString interfaceName = interfaceLines.first().mid(11);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        readFile(m_lab->clientResolvConfPath()).contains("nameserver 10.78.0.53\n"), 5000);
+
+    // wireguard-go ends: the service begins its tear-down and stops at the step.
+    QProcess::execute(QStringLiteral("pkill"),
+                      {QStringLiteral("-KILL"), QStringLiteral("-f"),
+                       QStringLiteral("wireguard-go -f %1$").arg(interfaceName)});
+    const auto state = [this] {
+        const QByteArray stat =
+            readFile(QStringLiteral("/proc/%1/stat").arg(m_process->processId()));
+        const int close = stat.lastIndexOf(')');
+        return close > 0 ? stat.mid(close + 2, 1) : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QByteArray("T"), 15000);
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(15000));
+    QTRY_COMPARE_WITH_TIMEOUT(clientWireGuardGoCount(), 0, 10000);
+
+    QString output;
+    QCOMPARE(m_lab->runInClient({servicePath, QStringLiteral("--clean-up")}, &output), 0);
+    QCOMPARE(readFile(m_lab->clientResolvConfPath()), resolvBefore);
+    QVERIFY2(clientRoutes() == routesBefore,
+             qPrintable(clientRoutes() + QStringLiteral("-- was --\n") + routesBefore));
+    QCOMPARE(m_lab->runInClient({QStringLiteral("ip"), QStringLiteral("link"),
+                                 QStringLiteral("show"), interfaceName}),
+             1);
+    QVERIFY(!QFile::exists(record));
+    QVERIFY(!QFile::exists(QStringLiteral("/var/log/Varnel VPN/dns.dat")));
 }
 
 QTEST_MAIN(TestWireGuardService)
