@@ -9,6 +9,7 @@
 #include "OpenVpnStandIn.h"
 #include "ProgramDataGuard.h"
 #include "TestSupport.h"
+#include "VpnServiceHarness.h"
 #include "api/base/NetworkUtils.h"
 #include "app/base/AppPaths.h"
 #include "app/base/Logger.h"
@@ -19,8 +20,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,7 +43,7 @@ private:
 
     std::unique_ptr<ProgramDataGuard> m_dataGuard;
     QTemporaryDir m_dir;
-    QProcess m_service;
+    std::unique_ptr<VpnServiceHarness> m_service;
 };
 
 void TestApplicationQuit::initTestCase()
@@ -61,40 +60,14 @@ void TestApplicationQuit::initTestCase()
         QVERIFY(writeProgram(programDir() + QLatin1Char('/') + tool, "#!/bin/sh\nexit 0\n"));
     m_dataGuard = std::make_unique<ProgramDataGuard>();
 
-    const QString config = m_dir.filePath(QStringLiteral("vpn-service.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# everything comes from the command line\n");
-    file.close();
-    QTcpServer probe;
-    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = probe.serverPort();
-    probe.close();
-    m_service.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_service.start(QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service"),
-                    {QStringLiteral("--config"), config, QStringLiteral("--app-dir"), programDir(),
-                     QStringLiteral("--data-dir"), AppPaths::programDataPath(),
-                     QStringLiteral("--port"), QString::number(port)});
-    QVERIFY(m_service.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [port] {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, port);
-            return socket.waitForConnected(200);
-        }(),
-        10000);
-    qputenv("VARNEL_SERVICE_PORT", QByteArray::number(port));
+    m_service = std::make_unique<VpnServiceHarness>(programDir(), AppPaths::programDataPath());
+    QVERIFY2(m_service->start(), qPrintable(m_service->log().right(2000)));
+    qputenv("VARNEL_SERVICE_PORT", QByteArray::number(m_service->port()));
 }
 
 void TestApplicationQuit::cleanupTestCase()
 {
-    if (m_service.state() != QProcess::NotRunning) {
-        m_service.terminate();
-        if (!m_service.waitForFinished(15000)) {
-            m_service.kill();
-            m_service.waitForFinished(2000);
-        }
-    }
+    m_service.reset();
     m_dataGuard.reset();
 }
 

@@ -1,6 +1,8 @@
 // Runs the real vpn-service for a test: a temporary application directory (into which the
 // test writes small stand-in programs at the places the service runs them from), a
-// temporary data folder, and a free port on 127.0.0.1. Add
+// temporary data folder, and a free port on 127.0.0.1. A test that needs the program's own
+// folders (the service accepts openvpn's log only in the program data folder) names them
+// instead. Add
 //     add_dependencies(${TEST_TARGET} vpn-service)
 // to the test's tst_NAME.cmake.
 //
@@ -25,13 +27,26 @@ public:
         QDir().mkpath(applicationDir());
     }
 
+    VpnServiceHarness(const QString &applicationDir, const QString &dataDir)
+        : m_base(QDir::tempPath() + QStringLiteral("/vpnsvc-XXXXXX")),
+          m_applicationDir(applicationDir), m_dataDir(dataDir)
+    {
+    }
+
     ~VpnServiceHarness() { stop(); }
 
     static QString servicePath() { return QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service"); }
 
     QString baseDir() const { return m_base.path(); }
-    QString applicationDir() const { return m_base.path() + QStringLiteral("/app"); }
-    QString dataDir() const { return m_base.path() + QStringLiteral("/data"); }
+    QString applicationDir() const
+    {
+        return m_applicationDir.isEmpty() ? m_base.path() + QStringLiteral("/app")
+                                          : m_applicationDir;
+    }
+    QString dataDir() const
+    {
+        return m_dataDir.isEmpty() ? m_base.path() + QStringLiteral("/data") : m_dataDir;
+    }
     QString configFolder() const { return dataDir() + QStringLiteral("/config"); }
     QString logFile() const { return dataDir() + QStringLiteral("/vpn-service.log"); }
     quint16 port() const { return m_port; }
@@ -138,6 +153,8 @@ private:
     }
 
     QTemporaryDir m_base;
+    QString m_applicationDir;
+    QString m_dataDir;
     QProcess m_process;
     quint16 m_port = 0;
 };

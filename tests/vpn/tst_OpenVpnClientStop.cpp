@@ -7,6 +7,7 @@
 #include "OpenVpnStandIn.h"
 #include "ProgramDataGuard.h"
 #include "TestSupport.h"
+#include "VpnServiceHarness.h"
 #include "app/base/AppPaths.h"
 #include "service/ServiceController.h"
 #include "vpn/OpenVpnClient.h"
@@ -15,8 +16,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,7 +37,7 @@ private:
     std::unique_ptr<ProgramDataGuard> m_dataGuard;
     std::unique_ptr<ServiceController> m_controller;
     QTemporaryDir m_dir;
-    QProcess m_service;
+    std::unique_ptr<VpnServiceHarness> m_service;
 };
 
 void TestOpenVpnClientStop::initTestCase()
@@ -48,22 +47,9 @@ void TestOpenVpnClientStop::initTestCase()
     QVERIFY(m_dir.isValid());
     m_dataGuard = std::make_unique<ProgramDataGuard>();
 
-    const QString config = m_dir.filePath(QStringLiteral("vpn-service.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# everything comes from the command line\n");
-    file.close();
-    QTcpServer probe;
-    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = probe.serverPort();
-    probe.close();
-    m_service.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_service.start(QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service"),
-                    {QStringLiteral("--config"), config, QStringLiteral("--app-dir"), programDir(),
-                     QStringLiteral("--data-dir"), AppPaths::programDataPath(),
-                     QStringLiteral("--port"), QString::number(port)});
-    QVERIFY(m_service.waitForStarted(5000));
-    qputenv("VARNEL_SERVICE_PORT", QByteArray::number(port));
+    m_service = std::make_unique<VpnServiceHarness>(programDir(), AppPaths::programDataPath());
+    QVERIFY2(m_service->start(), qPrintable(m_service->log().right(2000)));
+    qputenv("VARNEL_SERVICE_PORT", QByteArray::number(m_service->port()));
     m_controller = std::make_unique<ServiceController>(true);
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->isConnected(), 10000);
 }
@@ -71,13 +57,7 @@ void TestOpenVpnClientStop::initTestCase()
 void TestOpenVpnClientStop::cleanupTestCase()
 {
     m_controller.reset();
-    if (m_service.state() != QProcess::NotRunning) {
-        m_service.terminate();
-        if (!m_service.waitForFinished(15000)) {
-            m_service.kill();
-            m_service.waitForFinished(2000);
-        }
-    }
+    m_service.reset();
     m_dataGuard.reset();
 }
 
