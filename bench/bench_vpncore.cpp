@@ -32,6 +32,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTime>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -116,7 +117,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg || qEnvironmentVariableIsSet("BENCH_TRACE"))
+        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+            std::fprintf(stderr, "%s %s\n",
+                         qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))),
+                         qPrintable(text.left(200)));
+        else if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text.left(200)));
     });
 

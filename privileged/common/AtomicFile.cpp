@@ -18,9 +18,10 @@ QString systemError(const QString &what, int number)
     return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(number)));
 }
 
-bool writeAndSync(int fd, const QByteArray &content)
+bool writeAndSync(int fd, const QByteArray &content, AtomicFile::Durability durability)
 {
-    return SecurePath::writeAll(fd, content) && ::fsync(fd) == 0;
+    return SecurePath::writeAll(fd, content) &&
+           (durability == AtomicFile::Durability::SurvivesProgramCrash || ::fsync(fd) == 0);
 }
 
 QByteArray temporaryPathFor(const QString &path)
@@ -40,14 +41,15 @@ void syncFolderOf(const QString &path)
     }
 }
 
-bool rewriteInPlace(const QByteArray &target, const QByteArray &content, QString *error)
+bool rewriteInPlace(const QByteArray &target, const QByteArray &content,
+                    AtomicFile::Durability durability, QString *error)
 {
     const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         *error = systemError(QStringLiteral("cannot open the file"), errno);
         return false;
     }
-    const bool ok = writeAndSync(fd, content);
+    const bool ok = writeAndSync(fd, content, durability);
     ::close(fd);
     if (!ok)
         *error = QStringLiteral("cannot write the file");
@@ -57,7 +59,7 @@ bool rewriteInPlace(const QByteArray &target, const QByteArray &content, QString
 } // namespace
 
 bool AtomicFile::replace(const QString &path, const QByteArray &content, int permissions,
-                         QString *error)
+                         QString *error, Durability durability)
 {
     const QByteArray temporary = temporaryPathFor(path);
     ::unlink(temporary.constData());
@@ -67,7 +69,8 @@ bool AtomicFile::replace(const QString &path, const QByteArray &content, int per
         *error = systemError(QStringLiteral("cannot create a temporary file"), errno);
         return false;
     }
-    const bool written = ::fchmod(fd, mode_t(permissions)) == 0 && writeAndSync(fd, content);
+    const bool written =
+        ::fchmod(fd, mode_t(permissions)) == 0 && writeAndSync(fd, content, durability);
     ::close(fd);
     if (!written) {
         ::unlink(temporary.constData());
@@ -76,7 +79,8 @@ bool AtomicFile::replace(const QString &path, const QByteArray &content, int per
     }
     const QByteArray target = QFile::encodeName(path);
     if (::rename(temporary.constData(), target.constData()) == 0) {
-        syncFolderOf(path);
+        if (durability == Durability::SurvivesPowerCut)
+            syncFolderOf(path);
         return true;
     }
     const int renameError = errno;
@@ -85,7 +89,7 @@ bool AtomicFile::replace(const QString &path, const QByteArray &content, int per
         *error = systemError(QStringLiteral("cannot replace the file"), renameError);
         return false;
     }
-    return rewriteInPlace(target, content, error);
+    return rewriteInPlace(target, content, durability, error);
 }
 
 bool AtomicFile::replaceWithLink(const QString &path, const QString &target, QString *error)

@@ -195,7 +195,10 @@ bool ResolverSwitch::removeState(QString *error)
 
 bool ResolverSwitch::writeServersFile(const QList<QHostAddress> &servers, QString *error)
 {
-    return AtomicFile::replace(m_resolvConfPath, marker() + serversText(servers), 0644, error);
+    // The user's own configuration is on disk already (the data file); after a power cut
+    // it is what should be in force anyway.
+    return AtomicFile::replace(m_resolvConfPath, marker() + serversText(servers), 0644, error,
+                               AtomicFile::Durability::SurvivesProgramCrash);
 }
 
 bool ResolverSwitch::restoreFileState(const QJsonObject &state, QString *error)

@@ -219,7 +219,9 @@ bool WireGuardRecord::save(QString *error)
         *error = QStringLiteral("cannot create the folder of %1").arg(m_path);
         return false;
     }
-    return AtomicFile::replace(m_path, toJson(), 0600, error);
+    // What it names (processes, an interface, routes) ends with the machine's run.
+    return AtomicFile::replace(m_path, toJson(), 0600, error,
+                               AtomicFile::Durability::SurvivesProgramCrash);
 }
 
 void WireGuardRecord::remove()

@@ -25,9 +25,16 @@ int main(int argc, char *argv[])
 
     QStringList arguments = app.arguments().mid(1);
     QString error;
-    if (ToolStandby::isRequested(arguments) && !ToolStandby::readCommand(&arguments, &error)) {
-        ToolOutput::error(QStringLiteral("refused: ") + error);
-        return 2;
+    if (ToolStandby::isRequested(arguments)) {
+        // Ready before the command: the first parse compiles the address patterns.
+        DnsCommandLine warmUp;
+        warmUp.parse({QStringLiteral("vpn"),
+                      DnsCommandLine::connectionId() + QStringLiteral("@192.0.2.1,2001:db8::1")},
+                     &error);
+        if (!ToolStandby::readCommand(&arguments, &error)) {
+            ToolOutput::error(QStringLiteral("refused: ") + error);
+            return 2;
+        }
     }
     DnsCommandLine commandLine;
     if (!commandLine.parse(arguments, &error)) {

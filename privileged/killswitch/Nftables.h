@@ -15,9 +15,10 @@ public:
     Nftables(const Nftables &) = delete;
     Nftables &operator=(const Nftables &) = delete;
 
-    // Does the library's one-time work ahead (its first exchange with the kernel), by
-    // listing the tables; changes nothing.
-    void prepare();
+    // Does the library's one-time work ahead (its first exchange with the kernel, its
+    // parser's tables, its cache of the ruleset) by checking the commands without applying
+    // them; changes nothing.
+    void prepare(const QString &commands);
     // Applies the commands. False with nftables' own error text on failure.
     bool run(const QString &commands, QString *error);
 

@@ -18,18 +18,23 @@
 #include "killswitch/Nftables.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("killswitch"));
 
-    // Ready before the command: the nftables context takes a while to set up.
+    const KillSwitchRules rules(QString::fromLatin1(BuildConfig::brandId) +
+                                QStringLiteral("_killswitch"));
+    // Ready before the command: the nftables context takes a while to set up, and its
+    // parser and cache a while to warm up.
     Nftables nftables;
     QStringList arguments = app.arguments().mid(1);
     QString error;
     if (ToolStandby::isRequested(arguments)) {
-        nftables.prepare();
+        nftables.prepare(rules.enableTransaction(QHostAddress(QStringLiteral("192.0.2.1")), true,
+                                                 KillSwitchRules::localNetworks()));
         if (!ToolStandby::readCommand(&arguments, &error)) {
             ToolOutput::error(QStringLiteral("refused: ") + error);
             return 2;
@@ -43,8 +48,6 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const KillSwitchRules rules(QString::fromLatin1(BuildConfig::brandId) +
-                                QStringLiteral("_killswitch"));
     const bool enable = commandLine.command() == KillSwitchCommandLine::Command::Enable;
     const QString transaction =
         enable ? rules.enableTransaction(commandLine.server(), commandLine.allowLocal(),

@@ -2,10 +2,10 @@
 
 #include "common/NumericAddress.h"
 #include "common/SecurePath.h"
-#include "common/SystemTool.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -35,6 +35,36 @@ QString valueAfter(const QStringList &words, const QString &key)
 {
     const int index = words.indexOf(key);
     return index >= 0 ? words.value(index + 1) : QString();
+}
+
+// An IPv4 address as /proc/net/route writes it: eight hex digits of the address as it
+// lies in memory (network order), so on this host's byte order.
+bool kernelAddress(const QByteArray &hex, quint32 *networkOrder)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-Fa-f]{8}$"));
+    if (!pattern.match(QString::fromLatin1(hex)).hasMatch())
+        return false;
+    *networkOrder = quint32(hex.toULong(nullptr, 16));
+    return true;
+}
+
+QString dottedAddress(quint32 networkOrder)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&networkOrder);
+    return QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
+}
+
+// The prefix length of a contiguous mask; -1 for any other.
+int prefixLength(quint32 networkOrder)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&networkOrder);
+    const quint32 mask = quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 |
+                         quint32(bytes[2]) << 8 | quint32(bytes[3]);
+    int bits = 0;
+    while (bits < 32 && (mask & (0x80000000u >> bits)))
+        ++bits;
+    const quint32 contiguous = bits == 0 ? 0 : ~quint32(0) << (32 - bits);
+    return mask == contiguous ? bits : -1;
 }
 
 } // namespace
@@ -117,6 +147,46 @@ QStringList HostRouteGuard::removals(const QByteArray &config, const QString &ma
     return result;
 }
 
+QString HostRouteGuard::mainTableFromKernel(const QByteArray &procNetRoute)
+{
+    // Flags of the listing: a gateway, and a route that refuses.
+    const ulong gatewayFlag = 0x2, rejectFlag = 0x200;
+    QStringList lines;
+    const QList<QByteArray> rows = procNetRoute.split('\n');
+    for (int i = 1; i < rows.size(); ++i) { // the first is the heading
+        const QList<QByteArray> fields = rows.at(i).simplified().split(' ');
+        if (fields.size() < 8)
+            continue;
+        const QString device = QString::fromLatin1(fields.at(0));
+        bool flagsOk = false;
+        const ulong flags = fields.at(3).toULong(&flagsOk, 16);
+        quint32 destination = 0, gateway = 0, mask = 0;
+        if (!flagsOk || !kernelAddress(fields.at(1), &destination) ||
+            !kernelAddress(fields.at(2), &gateway) || !kernelAddress(fields.at(7), &mask))
+            continue;
+        const int bits = prefixLength(mask);
+        if (bits < 0 || (destination & ~mask) != 0)
+            continue;
+        QString line = flags & rejectFlag ? QStringLiteral("unreachable ") : QString();
+        if (bits == 0)
+            line += QStringLiteral("default");
+        else if (bits == 32)
+            line += dottedAddress(destination);
+        else
+            line += dottedAddress(destination) + QLatin1Char('/') + QString::number(bits);
+        if (flags & gatewayFlag)
+            line += QStringLiteral(" via ") + dottedAddress(gateway);
+        // "*": no device (a route that refuses or drops).
+        if (device != QLatin1String("*")) {
+            if (!isDeviceName(device))
+                continue;
+            line += QStringLiteral(" dev ") + device;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void HostRouteGuard::cleanUp()
 {
     QSet<QString> ours;
@@ -147,17 +217,19 @@ void HostRouteGuard::runStarting(int id, const QStringList &arguments)
     uid_t owner = 0;
     QString error;
     QString table;
-    if (option < 0 ||
-        !SecurePath::readFile(arguments.value(option + 1), maxConfigSize, &config, &owner,
-                              &error) ||
-        !SystemTool::run(QStringLiteral("ip"),
-                         {QStringLiteral("-4"), QStringLiteral("route"), QStringLiteral("show"),
-                          QStringLiteral("table"), QStringLiteral("main")},
-                         &table, &error)) {
+    QFile kernelTable(QStringLiteral("/proc/net/route"));
+    if (option < 0 || !SecurePath::readFile(arguments.value(option + 1), maxConfigSize, &config,
+                                            &owner, &error)) {
         log(QStringLiteral("cannot tell the host routes of openvpn run %1: %2").arg(id).arg(error));
         return;
     }
-    const QStringList routes = removals(config, table);
+    if (!kernelTable.open(QIODevice::ReadOnly)) {
+        log(QStringLiteral("cannot tell the host routes of openvpn run %1: %2")
+                .arg(id)
+                .arg(kernelTable.errorString()));
+        return;
+    }
+    const QStringList routes = removals(config, mainTableFromKernel(kernelTable.readAll()));
     if (routes.isEmpty())
         return;
     for (const QString &route : routes)

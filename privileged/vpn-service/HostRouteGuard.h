@@ -37,6 +37,10 @@ public:
     // configuration asks openvpn to add outside the tunnel, given the main table as
     // "ip -4 route show table main" prints it. Routes the table holds already are left out.
     static QStringList removals(const QByteArray &config, const QString &mainTable);
+    // The main table in that form ("DESTINATION[/BITS] [via GATEWAY] [dev NAME]" a line,
+    // "unreachable " before a route that refuses), from the kernel's own listing of it,
+    // /proc/net/route, which costs no program start. Lines of any other shape are skipped.
+    static QString mainTableFromKernel(const QByteArray &procNetRoute);
 
 private:
     void log(const QString &text) const;

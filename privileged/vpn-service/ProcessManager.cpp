@@ -138,6 +138,7 @@ void ProcessManager::startStandby(const QString &tag)
         return;
     }
     auto *process = new ServiceChildProcess(this);
+    process->setStartedAhead(true);
     m_standbys.insert(tag, Standby{program, identity, process});
     watch(process);
     process->start(program, ToolStandby::arguments(), QIODevice::ReadWrite);
@@ -166,7 +167,11 @@ ServiceChildProcess *ProcessManager::takeStandby(const ProgramPolicy::Launch &la
         return nullptr;
     ServiceChildProcess *process = it.value().process;
     m_standbys.erase(it);
+    process->runAtNormalPriority();
     process->write(command);
+    // Into the pipe now rather than on the next turn of the event loop (it fits: the
+    // command is far smaller than a pipe's buffer).
+    process->waitForBytesWritten(1000);
     process->closeWriteChannel();
     return process;
 }

@@ -1,6 +1,11 @@
 #include "ServiceChildProcess.h"
 
+#include <QDebug>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +29,14 @@ void ServiceChildProcess::signalGroup(int signalNumber)
     }
 }
 
+void ServiceChildProcess::runAtNormalPriority()
+{
+    const qint64 id = processId();
+    if (id > 0 && ::setpriority(PRIO_PROCESS, id_t(id), 0) != 0)
+        qWarning().noquote().nospace() << objectName() << ": Cannot raise the priority of " << id
+                                       << ": " << std::strerror(errno);
+}
+
 void ServiceChildProcess::setupChildProcess()
 {
     // Runs in the child between fork and exec: only async-signal-safe calls.
@@ -33,4 +46,6 @@ void ServiceChildProcess::setupChildProcess()
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     ::signal(SIGPIPE, SIG_DFL);
+    if (m_startedAhead)
+        ::setpriority(PRIO_PROCESS, 0, 19);
 }

@@ -13,6 +13,15 @@ public:
     // Sends the signal to the program's whole process group.
     void signalGroup(int signalNumber);
 
+    // A program started ahead of its command runs at the lowest priority until it gets one,
+    // so that its start-up never competes with the programs at work.
+    void setStartedAhead(bool ahead) { m_startedAhead = ahead; }
+    // Back to the normal priority, once its command is handed over.
+    void runAtNormalPriority();
+
 protected:
     void setupChildProcess() override;
+
+private:
+    bool m_startedAhead = false;
 };

@@ -349,8 +349,12 @@ void ServiceServer::onRunEnded(int id, int code)
 void ServiceServer::sendToUser(const QString &line, uid_t uid)
 {
     for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
-        if (it.value() == uid)
+        if (it.value() == uid) {
+            // Out at once: a report such as "protection in force" must not wait behind the
+            // work that follows it in this turn of the event loop.
             it.key()->sendTextMessage(line);
+            it.key()->flush();
+        }
     }
 }
 

@@ -66,7 +66,10 @@ class TestHostRouteGuard : public QObject
 private slots:
     void removals_data();
     void removals();
+    void mainTableFromKernel_data();
+    void mainTableFromKernel();
     void initTestCase();
+    void kernelListingAgreesWithIp();
     void leavesExactlyWhatWasThere_data();
     void leavesExactlyWhatWasThere();
 
@@ -132,6 +135,49 @@ void TestHostRouteGuard::removals()
     QCOMPARE(HostRouteGuard::removals(config.toLatin1(), table), expected);
 }
 
+void TestHostRouteGuard::mainTableFromKernel_data()
+{
+    QTest::addColumn<QByteArray>("listing");
+    QTest::addColumn<QString>("expected");
+    const QByteArray heading = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask"
+                               "\t\tMTU\tWindow\tIRTT   \n";
+    QTest::newRow("default route and the link's network")
+        << heading + "rt0\t00000000\t0100C80A\t0003\t0\t0\t0\t00000000\t0\t0\t0\n"
+                     "rt0\t0000C80A\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+        << "default via 10.200.0.1 dev rt0\n10.200.0.0/24 dev rt0";
+    QTest::newRow("a host route through a gateway")
+        << heading + "rt0\t076433C6\t0100C80A\t0007\t0\t0\t0\tFFFFFFFF\t0\t0\t0\n"
+        << "198.51.100.7 via 10.200.0.1 dev rt0";
+    QTest::newRow("routes without a device: refusing, dropping")
+        << heading + "*\t0000090A\t00000000\t0201\t0\t0\t0\t0000FFFF\t0\t0\t0\n"
+                     "*\t076433C6\t00000000\t0005\t0\t0\t0\tFFFFFFFF\t0\t0\t0\n"
+        << "unreachable 10.9.0.0/16\n198.51.100.7";
+    QTest::newRow("heading only") << heading << "";
+    QTest::newRow("nothing") << QByteArray() << "";
+    QTest::newRow("hostile and broken lines are skipped")
+        << heading +
+               "rt0;reboot\t00000000\t0100C80A\t0003\t0\t0\t0\t00000000\t0\t0\t0\n"
+               "rt0\t0000C80A\n"
+               "rt0\t0000C8\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+               "rt0\t0000C80A0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+               "rt0\t0000C8XY\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+               "rt0\t-000C80A\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+               "rt0\t0000C80A\t00000000\tzz\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+               "rt0\t0000C80A\t00000000\t0001\t0\t0\t0\t00FF00FF\t0\t0\t0\n"
+               "rt0\t0100C80A\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+               "averyveryverylongname\t0000C80A\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n" +
+               QByteArray(100000, 'x') + QByteArray("\n\0\n", 3) +
+               "rt1\t0000C80A\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+        << "10.200.0.0/24 dev rt1";
+}
+
+void TestHostRouteGuard::mainTableFromKernel()
+{
+    QFETCH(QByteArray, listing);
+    QFETCH(QString, expected);
+    QCOMPARE(HostRouteGuard::mainTableFromKernel(listing), expected);
+}
+
 void TestHostRouteGuard::initTestCase()
 {
     VARNEL_REQUIRE_ROOT();
@@ -148,6 +194,48 @@ void TestHostRouteGuard::initTestCase()
         run(arguments, &code);
         QVERIFY2(code == 0, qPrintable(arguments.join(QLatin1Char(' '))));
     }
+}
+
+// What the kernel lists leads to the same removals as what "ip" prints, for a table with
+// routes of every kind openvpn's routes can meet.
+void TestHostRouteGuard::kernelListingAgreesWithIp()
+{
+    QVERIFY(m_namespace);
+    const QList<QStringList> routes{
+        {"route", "add", "198.51.100.20", "via", "10.200.0.3", "dev", "rt0"},
+        {"route", "add", "198.51.100.21/32", "dev", "rt0"},
+        {"route", "add", "blackhole", "198.51.100.22"},
+        {"route", "add", "unreachable", "198.51.100.23"},
+        {"route", "add", "prohibit", "198.51.100.24"},
+        {"route", "add", "198.51.100.128/25", "via", "10.200.0.4", "dev", "rt0"},
+        {"route", "add", "default", "via", "10.200.0.9", "dev", "rt0", "metric", "50"}};
+    int code = 0;
+    for (const QStringList &arguments : routes) {
+        run(arguments, &code);
+        QVERIFY2(code == 0, qPrintable(arguments.join(QLatin1Char(' '))));
+    }
+    QFile kernel(QStringLiteral("/proc/net/route"));
+    QVERIFY(kernel.open(QIODevice::ReadOnly));
+    const QString fromKernel = HostRouteGuard::mainTableFromKernel(kernel.readAll());
+    const QString fromIp = run({"-4", "route", "show", "table", "main"});
+    for (const QStringList &arguments : routes) {
+        QStringList removal = arguments;
+        removal[1] = QStringLiteral("del");
+        run(removal);
+    }
+    for (int last = 19; last <= 26; ++last) {
+        for (const QString &remote : {QStringLiteral("remote 198.51.100.%1 1194\n"),
+                                      QStringLiteral("route 198.51.100.%1 255.255.255.255 "
+                                                     "net_gateway\n")}) {
+            const QByteArray config = remote.arg(last).toLatin1();
+            QCOMPARE(HostRouteGuard::removals(config, fromKernel),
+                     HostRouteGuard::removals(config, fromIp));
+        }
+    }
+    QCOMPARE(HostRouteGuard::removals("remote 198.51.100.130 1194\n", fromKernel),
+             HostRouteGuard::removals("remote 198.51.100.130 1194\n", fromIp));
+    // And one of them is not empty: the listing led somewhere.
+    QVERIFY(!HostRouteGuard::removals("remote 198.51.100.19 1194\n", fromKernel).isEmpty());
 }
 
 void TestHostRouteGuard::leavesExactlyWhatWasThere_data()

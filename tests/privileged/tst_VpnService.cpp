@@ -1045,7 +1045,7 @@ QByteArray TestVpnService::waitingStandIn(const QString &tag, const QByteArray &
 {
     return QStringLiteral(
                "#!/bin/sh\n[ \"$*\" = --standby ] || { echo \"$0 $*\" >> '%1'; exit 7; }\n"
-               "echo $$ >> '%2/%3-pids'\ncat > '%2/command-'$$\n")
+               "echo $$ >> '%2/%3-pids'\ncat > '%2/command-'$$\nnice > '%2/nice-'$$\n")
                .arg(ranFile(), m_service->baseDir(), tag)
                .toUtf8() +
            rest;
@@ -1084,6 +1084,18 @@ bool isAlive(qint64 pid)
     const int end = stat.lastIndexOf(')');
     return end > 0 && stat.mid(end + 2, 1) != "Z";
 }
+
+// The process's nice value; -100 when it cannot be read.
+int niceOf(qint64 pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int end = stat.lastIndexOf(')');
+    // After the name: state, then the fields up to the nice value, the 19th of the line.
+    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+    bool ok = false;
+    const int nice = fields.value(16).toInt(&ok);
+    return end > 0 && ok ? nice : -100;
+}
 } // namespace
 
 void TestVpnService::waitingToolGetsTheCheckedCommand()
@@ -1108,6 +1120,9 @@ void TestVpnService::waitingToolGetsTheCheckedCommand()
                                            "started:0,1,dns\n"}));
     QTest::qWait(200);
     QVERIFY(isAlive(ksPid) && isAlive(dnsPid));
+    // Waiting, they never compete with the programs at work.
+    QCOMPARE(niceOf(ksPid), 19);
+    QCOMPARE(niceOf(dnsPid), 19);
     QCOMPARE(readFile(base + QStringLiteral("/command-%1").arg(ksPid)), QByteArray());
     QCOMPARE(readFile(base + QStringLiteral("/command-%1").arg(dnsPid)), QByteArray());
 
@@ -1118,6 +1133,8 @@ void TestVpnService::waitingToolGetsTheCheckedCommand()
              QStringList({"started:1,0,killswitch\n", "finished:1,0,killswitch\n"}));
     QCOMPARE(readFile(base + QStringLiteral("/command-%1").arg(ksPid)),
              QByteArray("enable\0all\00010.1.2.3\0\0", 21));
+    // With its command, it works at the normal priority.
+    QCOMPARE(readFile(base + QStringLiteral("/nice-%1").arg(ksPid)).trimmed(), QByteArray("0"));
     m_client->send(dns + QStringLiteral("\"vpn\" \"/etc/resolv.conf@10.0.0.1,\""));
     QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 7, 5000);
     QCOMPARE(m_client->lines.mid(5), QStringList({"started:2,0,dns\n", "finished:2,0,dns\n"}));
