@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(CredentialStore::requests(), before + 1);
         QTRY_VERIFY_WITH_TIMEOUT(hasKey("password"), 3 * CredentialStore::timeoutMs);
         timer.stop();
+        QVERIFY2(ticks > 1, "no event ran while the store was asked");
         QVERIFY2(!decidedAtFirstTick, "the event loop stood still until the store gave up");
-        QVERIFY(ticks > 1);
         QCOMPARE(storedPassword(), QStringLiteral("pw"));
         QVERIFY(!hasKey("passwordInSecretStore"));
 

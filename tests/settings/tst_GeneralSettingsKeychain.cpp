@@ -259,8 +259,8 @@ private slots:
             recordedBeforeEvents = hasKey("passwordInSecretStore");
         });
         settings.saveGeneralSettings();
+        QTRY_VERIFY(ran);
         QTRY_VERIFY(readKey("passwordInSecretStore").toBool());
-        QVERIFY(ran);
         QVERIFY2(!recordedBeforeEvents, "the event loop stood still until the store answered");
         QVERIFY(!hasKey("password"));
         QString value;
