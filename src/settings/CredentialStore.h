@@ -6,7 +6,8 @@
 // The store's jobs run one after another, in the order they were asked for, in one worker
 // thread that every store object shares and that lives as long as the process (the
 // secret-store library binds its connection to the thread that first used it). So a read
-// always sees the writes and removals asked for before it, by any store object.
+// always sees the writes and removals asked for before it, by any store object; a job that
+// never answers holds up the ones after it, which are then given up on in the same way.
 //
 // There are two forms of every call:
 // - The waiting form returns the answer. The calling thread waits on a condition and runs
