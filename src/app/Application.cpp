@@ -556,6 +556,9 @@ void Application::atQuit()
     m_networkApi->disableNewRequests();
     disconnectBeforeQuit();
     m_qmlBridge->invokeMethodInQml(QStringLiteral("saveUnsavedData"));
+    // A password save or removal still waiting for the secret store's answer is recorded
+    // now; the event loop has ended and would never deliver it.
+    m_settings->finishSecretStoreRequests();
     m_serviceController->sendInitCommand();
     qInfo().noquote().nospace() << objectName() << ": Stopped";
 }

@@ -83,6 +83,7 @@ GeneralSettings::GeneralSettings(QObject *parent)
 
 GeneralSettings::~GeneralSettings()
 {
+    finishSecretStoreRequests();
     delete m_languageSettings;
 }
 
@@ -162,40 +163,98 @@ void GeneralSettings::readPassword()
 void GeneralSettings::savePassword()
 {
     if (m_credentialStore->available()) {
-        bool stored = m_passwordInStore && m_storedPassword == m_password;
-        if (!stored)
-            stored =
-                m_credentialStore->write(passwordKey, m_password) == CredentialStore::Result::Ok;
-        if (stored) {
-            m_storedPassword = m_password;
-            m_passwordInStore = true;
+        if (m_passwordWritePending) {
+            if (m_pendingPassword == m_password)
+                return; // the answer under way records it
+        } else if (m_passwordInStore && m_storedPassword == m_password) {
             setValue(passwordInSecretStoreKey, true);
             settings()->remove(passwordKey);
             return;
         }
+        // The store answers later; until then the file stays as it is.
+        const quint64 request = ++m_passwordRequest;
+        const QString password = m_password;
+        m_passwordWritePending = true;
+        m_pendingPassword = password;
+        m_credentialStore->write(passwordKey, password, this,
+                                 [this, request, password](CredentialStore::Result result) {
+                                     passwordWritten(request, password, result);
+                                 });
+        return;
     }
+    ++m_passwordRequest;
+    m_passwordWritePending = false;
+    m_pendingPassword.clear();
+    keepPasswordInFile(m_password);
+}
+
+void GeneralSettings::passwordWritten(quint64 request, const QString &password,
+                                      CredentialStore::Result result)
+{
+    if (request != m_passwordRequest)
+        return; // a later save or a logout decides
+    m_passwordWritePending = false;
+    m_pendingPassword.clear();
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+    if (result == CredentialStore::Result::Ok) {
+        m_storedPassword = password;
+        m_passwordInStore = true;
+        setValue(passwordInSecretStoreKey, true);
+        file->remove(passwordKey);
+    } else {
+        keepPasswordInFile(password);
+    }
+    file->endGroup();
+    file->sync();
+}
+
+void GeneralSettings::keepPasswordInFile(const QString &password)
+{
     // No secret store answers: keep the password enciphered in the file.
     m_passwordInStore = false;
     m_storedPassword.clear();
     settings()->remove(passwordInSecretStoreKey);
-    saveEncipheredValue(passwordKey, m_password);
+    saveEncipheredValue(passwordKey, password);
+}
+
+bool GeneralSettings::secretStoreInUse()
+{
+    QSettings *file = settings();
+    file->beginGroup(generalGroupName());
+    const bool inFile = file->value(passwordInSecretStoreKey).toBool();
+    file->endGroup();
+    const bool inUse = m_passwordInStore || m_passwordWritePending || inFile;
+    // Whatever was under way is overtaken.
+    ++m_passwordRequest;
+    m_passwordWritePending = false;
+    m_pendingPassword.clear();
+    m_passwordInStore = false;
+    m_storedPassword.clear();
+    return inUse;
 }
 
 void GeneralSettings::forgetStoredCredentials()
 {
+    if (secretStoreInUse())
+        m_credentialStore->remove(passwordKey, this, [this](CredentialStore::Result result) {
+            if (result != CredentialStore::Result::Ok)
+                qWarning().noquote().nospace()
+                    << objectName() << ": "
+                    << "The password could not be removed from the secret store";
+        });
     QSettings *file = settings();
     file->beginGroup(generalGroupName());
-    const bool inStore = m_passwordInStore || file->value(passwordInSecretStoreKey).toBool();
-    if (inStore && m_credentialStore->remove(passwordKey) != CredentialStore::Result::Ok)
-        qWarning().noquote().nospace() << objectName() << ": "
-                                       << "The password could not be removed from the secret store";
-    m_passwordInStore = false;
-    m_storedPassword.clear();
     file->remove(userNameKey);
     file->remove(passwordKey);
     file->remove(passwordInSecretStoreKey);
     file->endGroup();
     file->sync();
+}
+
+bool GeneralSettings::finishSecretStoreRequests()
+{
+    return m_credentialStore->waitForPending(CredentialStore::timeoutMs);
 }
 
 // ---- plain properties --------------------------------------------------------------------
@@ -635,14 +694,8 @@ void GeneralSettings::resetAllSettings()
 {
     setDefaultValuesForAccountSettings();
     m_modernUiSettings->reset();
-    QSettings *file = settings();
-    file->beginGroup(generalGroupName());
-    const bool inStore = m_passwordInStore || file->value(passwordInSecretStoreKey).toBool();
-    file->endGroup();
-    if (inStore)
-        m_credentialStore->remove(passwordKey);
-    m_passwordInStore = false;
-    m_storedPassword.clear();
+    if (secretStoreInUse())
+        m_credentialStore->remove(passwordKey, this, CredentialStore::Done());
     reset();
 }
 

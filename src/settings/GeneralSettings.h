@@ -5,12 +5,18 @@
 // settings file then only records that it is there ("passwordInSecretStore"). Where no
 // store answers, the password is kept enciphered in the file, as the user name always is.
 // Enciphered passwords found in the file move to the secret store once it answers.
+//
+// Reading the password (and moving it) waits for the store, at the start, before any
+// window shows. Saving and forgetting it do not wait: the store's answer is recorded in
+// the file when it comes; finishSecretStoreRequests() records the answers still to come
+// before the program ends.
 #pragma once
 
 #include "core/records/DnsSettings.h"
 #include "core/records/DnsType.h"
 #include "core/records/NetworkProtocol.h"
 #include "servers/Server.h"
+#include "settings/CredentialStore.h"
 #include "settings/LanguageSettings.h"
 #include "settings/ModernUiSettings.h"
 #include "settings/SimpleCrypt.h"
@@ -20,8 +26,6 @@
 #include <QList>
 #include <QRect>
 #include <QStringList>
-
-class CredentialStore;
 
 class GeneralSettings : public QuickSettings
 {
@@ -162,6 +166,9 @@ public:
     Q_INVOKABLE void saveGeneralSettings();
     void resetAllSettings();
     void resetAuthData();
+    // Waits (at most CredentialStore::timeoutMs) for the secret store's answers to the
+    // password saves and removals asked for so far and records them in the file.
+    bool finishSecretStoreRequests();
     bool saveAsPlainText(const QString &fileName);
 
     LanguageSettings *languageSettings() const { return m_languageSettings; }
@@ -206,6 +213,12 @@ private:
     void saveEncipheredValue(const QString &key, const QString &plain);
     void readPassword();
     void savePassword();
+    // The store's answer to the save numbered `request` of `password`.
+    void passwordWritten(quint64 request, const QString &password, CredentialStore::Result result);
+    // Keeps the password enciphered in the file (the group "Settings" open).
+    void keepPasswordInFile(const QString &password);
+    // Whether the secret store may hold the password; overtakes any save under way.
+    bool secretStoreInUse();
     // Removes the stored credentials from the secret store and the file.
     void forgetStoredCredentials();
 
@@ -242,4 +255,9 @@ private:
     // The password as the secret store holds it (valid while m_passwordInStore).
     QString m_storedPassword;
     bool m_passwordInStore = false;
+    // The number of the last save or removal of the password; only its answer counts.
+    quint64 m_passwordRequest = 0;
+    // A save whose answer has not come yet, and the password it writes.
+    bool m_passwordWritePending = false;
+    QString m_pendingPassword;
 };

@@ -5,6 +5,11 @@
 
 #include <QtTest>
 
+namespace {
+const QString service = QStringLiteral("Varnel VPN test");
+const QString key = QStringLiteral("password");
+} // namespace
+
 class TestCredentialStore : public QObject
 {
     Q_OBJECT
@@ -63,6 +68,110 @@ private slots:
         QString value;
         QCOMPARE(second.read(QStringLiteral("password"), value), CredentialStore::Result::NotFound);
         QCOMPARE(first.remove(QStringLiteral("password")), CredentialStore::Result::Ok);
+    }
+
+    // The asynchronous calls return at once; their answers come back in this thread, and the
+    // store sees the requests in the order they were asked for, so that a waiting read of
+    // another store object, asked for next, sees the last of them.
+    void asynchronousCallsKeepTheirOrder_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "write VALUE" or "remove"
+        QTest::addColumn<QString>("expected");  // empty: no entry
+        QTest::newRow("write") << QStringList{QStringLiteral("write new")} << QStringLiteral("new");
+        QTest::newRow("two writes")
+            << QStringList{QStringLiteral("write first"), QStringLiteral("write second")}
+            << QStringLiteral("second");
+        QTest::newRow("write, remove")
+            << QStringList{QStringLiteral("write gone"), QStringLiteral("remove")} << QString();
+        QTest::newRow("remove, write")
+            << QStringList{QStringLiteral("remove"), QStringLiteral("write back")}
+            << QStringLiteral("back");
+        QStringList many;
+        for (int i = 0; i < 20; ++i)
+            many.append(QStringLiteral("write value %1").arg(i));
+        QTest::newRow("twenty writes") << many << QStringLiteral("value 19");
+    }
+
+    void asynchronousCallsKeepTheirOrder()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expected);
+        CredentialStore store(service);
+        QCOMPARE(store.write(key, QStringLiteral("old")), CredentialStore::Result::Ok);
+
+        QList<CredentialStore::Result> answers;
+        QList<QThread *> threads;
+        const auto done = [&](CredentialStore::Result result) {
+            answers.append(result);
+            threads.append(QThread::currentThread());
+        };
+        for (const QString &step : steps) {
+            if (step == QLatin1String("remove"))
+                store.remove(key, this, done);
+            else
+                store.write(key, step.mid(6), this, done);
+        }
+        QVERIFY(answers.isEmpty());
+        QCOMPARE(store.pending(), steps.size());
+
+        CredentialStore reader(service);
+        QString value;
+        if (expected.isEmpty()) {
+            QCOMPARE(reader.read(key, value), CredentialStore::Result::NotFound);
+        } else {
+            QCOMPARE(reader.read(key, value), CredentialStore::Result::Ok);
+            QCOMPARE(value, expected);
+        }
+
+        QTRY_COMPARE(answers.size(), steps.size());
+        for (int i = 0; i < answers.size(); ++i) {
+            QCOMPARE(answers.at(i), CredentialStore::Result::Ok);
+            QCOMPARE(threads.at(i), QThread::currentThread());
+        }
+        QCOMPARE(store.pending(), 0);
+        QVERIFY(store.available());
+        QCOMPARE(store.remove(key), CredentialStore::Result::Ok);
+    }
+
+    // An answer whose context object is gone is dropped; the next one still comes.
+    void answerNeedsItsContext()
+    {
+        CredentialStore store(service);
+        auto *context = new QObject;
+        bool dropped = true;
+        store.write(key, QStringLiteral("x"), context,
+                    [&](CredentialStore::Result) { dropped = false; });
+        delete context;
+        bool answered = false;
+        store.remove(key, this, [&](CredentialStore::Result) { answered = true; });
+        QTRY_VERIFY(answered);
+        QVERIFY(dropped);
+    }
+
+    // At the end of the program no event loop runs: waitForPending() gives the answers still
+    // to come at once, and only once.
+    void waitForPendingGivesTheAnswers()
+    {
+        CredentialStore store(service);
+        QStringList log;
+        store.write(key, QStringLiteral("last words"), this, [&](CredentialStore::Result result) {
+            log.append(QStringLiteral("write %1").arg(int(result)));
+        });
+        store.remove(QStringLiteral("never-written"), this, [&](CredentialStore::Result result) {
+            log.append(QStringLiteral("remove %1").arg(int(result)));
+        });
+        QVERIFY(store.waitForPending(CredentialStore::timeoutMs));
+        const QStringList expected{
+            QStringLiteral("write %1").arg(int(CredentialStore::Result::Ok)),
+            QStringLiteral("remove %1").arg(int(CredentialStore::Result::Ok))};
+        QCOMPARE(log, expected);
+        QCOMPARE(store.pending(), 0);
+        QString value;
+        QCOMPARE(store.read(key, value), CredentialStore::Result::Ok);
+        QCOMPARE(value, QStringLiteral("last words"));
+        QTest::qWait(100);
+        QCOMPARE(log, expected);
+        QCOMPARE(store.remove(key), CredentialStore::Result::Ok);
     }
 };
 

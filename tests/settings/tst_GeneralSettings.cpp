@@ -468,6 +468,8 @@ private slots:
         settings.setUserName(QStringLiteral("someone"));
         settings.setPassword(QStringLiteral("hunter2"));
         settings.saveGeneralSettings();
+        // Saved in the file once the secret store's answer (a failure here) has come.
+        QTRY_VERIFY(hasKey("password"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.txt"));
         QVERIFY(settings.saveAsPlainText(path));

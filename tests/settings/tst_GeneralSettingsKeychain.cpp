@@ -244,6 +244,78 @@ private slots:
         GeneralSettings settings;
         QVERIFY(settings.password().isEmpty());
     }
+
+    // Saving does not wait for the store: the event loop (and every animation with it) goes
+    // on, and the store's answer is recorded in the file when it comes.
+    void saveDoesNotWaitForTheStore()
+    {
+        GeneralSettings settings;
+        settings.setUserName(QStringLiteral("user"));
+        settings.setPassword(QStringLiteral("pw"));
+        bool ran = false;
+        bool recordedBeforeEvents = false;
+        QTimer::singleShot(0, this, [&] {
+            ran = true;
+            recordedBeforeEvents = hasKey("passwordInSecretStore");
+        });
+        settings.saveGeneralSettings();
+        QTRY_VERIFY(ran);
+        QTRY_VERIFY(readKey("passwordInSecretStore").toBool());
+        QVERIFY2(!recordedBeforeEvents, "the event loop stood still until the store answered");
+        QVERIFY(!hasKey("password"));
+        QString value;
+        QCOMPARE(storedPassword(value), CredentialStore::Result::Ok);
+        QCOMPARE(value, QStringLiteral("pw"));
+    }
+
+    // At the end of the program no event loop runs: finishSecretStoreRequests() records the
+    // answers still to come at once. Only the last save or the logout after it counts.
+    void pendingAnswersRecordedAtTheEnd_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "save PASSWORD" or "logout"
+        QTest::addColumn<QString>("expected");  // in the store; empty: nothing stored
+        QTest::newRow("save") << QStringList{QStringLiteral("save pw")} << QStringLiteral("pw");
+        QTest::newRow("save twice")
+            << QStringList{QStringLiteral("save first"), QStringLiteral("save second")}
+            << QStringLiteral("second");
+        QTest::newRow("save, logout")
+            << QStringList{QStringLiteral("save pw"), QStringLiteral("logout")} << QString();
+        QTest::newRow("save, logout, save")
+            << QStringList{QStringLiteral("save pw"), QStringLiteral("logout"),
+                           QStringLiteral("save again")}
+            << QStringLiteral("again");
+    }
+
+    void pendingAnswersRecordedAtTheEnd()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expected);
+        GeneralSettings settings;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("logout")) {
+                settings.resetAuthData();
+            } else {
+                settings.setUserName(QStringLiteral("user"));
+                settings.setPassword(step.mid(5));
+                settings.saveGeneralSettings();
+            }
+        }
+        QVERIFY(settings.finishSecretStoreRequests());
+
+        QVERIFY(!hasKey("password"));
+        QCOMPARE(readKey("passwordInSecretStore").toBool(), !expected.isEmpty());
+        QString value;
+        if (expected.isEmpty()) {
+            QCOMPARE(storedPassword(value), CredentialStore::Result::NotFound);
+        } else {
+            QCOMPARE(storedPassword(value), CredentialStore::Result::Ok);
+            QCOMPARE(value, expected);
+        }
+        // The answers that the event loop delivers later change nothing.
+        QTest::qWait(100);
+        QCOMPARE(readKey("passwordInSecretStore").toBool(), !expected.isEmpty());
+        QVERIFY(!hasKey("password"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGeneralSettingsKeychain)
