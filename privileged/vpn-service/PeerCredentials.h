@@ -21,8 +21,17 @@ public:
 
     // The owner of the listening sockets that a connection to 127.0.0.1:port reaches
     // (bound to 127.0.0.1, 0.0.0.0, :: or ::ffff:127.0.0.1). False when none listens or
-    // the listeners belong to different users.
+    // the listeners belong to different users. Asks the kernel for the listening sockets
+    // of the port alone (sock_diag), which is far quicker than reading the whole tables;
+    // reads the tables when that is not available.
     static bool uidOfLoopbackListener(quint16 port, uid_t *uid);
+
+    // The owners of those listening sockets in the kernel's sock_diag answer to a dump of
+    // one family's (AF_INET or AF_INET6) listening TCP sockets, appended to uids. False
+    // when the answer is malformed, reports an error or does not end; entries of any other
+    // family, state, port or address are skipped.
+    static bool findListenerUidsInDiag(const QByteArray &answer, int family, quint16 port,
+                                       QList<uid_t> *uids);
 
     // The owners of those listening sockets in the text of one table (the format of
     // /proc/net/tcp or tcp6), appended to uids. False when an owner is unreadable.

@@ -16,6 +16,12 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <arpa/inet.h>
+#include <cstring>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/tcp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +43,8 @@ private slots:
     void peerOfLiveConnection();
     void listenerTable_data();
     void listenerTable();
+    void listenerDiag_data();
+    void listenerDiag();
     void loopbackListenerOfLiveServer();
     void openVpnCopyIsRebuilt();
     void openVpnBlocksAndLines_data();
@@ -317,6 +325,104 @@ void TestVpnServiceChecks::listenerTable()
         QSKIP("the table texts are written for a little-endian machine");
     QList<uid_t> found;
     QCOMPARE(PeerCredentials::findListenerUids(table, 61685, ipv6, &found), valid);
+    QStringList texts;
+    for (const uid_t uid : qAsConst(found))
+        texts << QString::number(uid);
+    QCOMPARE(texts.join(','), uids);
+}
+
+namespace {
+// One netlink message as the kernel writes it: header, then payload, padded.
+QByteArray netlinkMessage(quint16 type, const QByteArray &payload, quint32 lengthChange = 0)
+{
+    nlmsghdr header;
+    std::memset(&header, 0, sizeof header);
+    header.nlmsg_len = quint32(sizeof header + payload.size()) + lengthChange;
+    header.nlmsg_type = type;
+    QByteArray message(reinterpret_cast<const char *>(&header), sizeof header);
+    message += payload;
+    message.append(QByteArray(int(NLMSG_ALIGN(message.size()) - message.size()), '\0'));
+    return message;
+}
+
+// A socket of the dump: family, state, local port and address (text), owner.
+QByteArray diagEntry(int family, int state, quint16 port, const char *address, quint32 uid)
+{
+    inet_diag_msg entry;
+    std::memset(&entry, 0, sizeof entry);
+    entry.idiag_family = quint8(family);
+    entry.idiag_state = quint8(state);
+    entry.id.idiag_sport = htons(port);
+    ::inet_pton(family, address, entry.id.idiag_src);
+    entry.idiag_uid = uid;
+    return netlinkMessage(SOCK_DIAG_BY_FAMILY,
+                          QByteArray(reinterpret_cast<const char *>(&entry), sizeof entry));
+}
+
+const QByteArray diagDone = netlinkMessage(NLMSG_DONE, QByteArray(4, '\0'));
+} // namespace
+
+// What the kernel answers about the listening sockets of a port; the answer is checked as
+// closely as if anyone could have written it.
+void TestVpnServiceChecks::listenerDiag_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("uids");
+    const quint16 port = 61685;
+    const QByteArray loopback = diagEntry(AF_INET, TCP_LISTEN, port, "127.0.0.1", 1000);
+    QTest::newRow("127.0.0.1") << loopback + diagDone << AF_INET << true << "1000";
+    QTest::newRow("any address and 127.0.0.1")
+        << diagEntry(AF_INET, TCP_LISTEN, port, "0.0.0.0", 1001) + loopback + diagDone << AF_INET
+        << true << "1001,1000";
+    QTest::newRow("127.0.0.2 is not reached")
+        << diagEntry(AF_INET, TCP_LISTEN, port, "127.0.0.2", 1002) + diagDone << AF_INET << true
+        << "";
+    QTest::newRow("a connection is no listener")
+        << diagEntry(AF_INET, TCP_ESTABLISHED, port, "127.0.0.1", 1003) + diagDone << AF_INET
+        << true << "";
+    QTest::newRow("other port") << diagEntry(AF_INET, TCP_LISTEN, port + 1, "127.0.0.1", 1000) +
+                                       diagDone
+                                << AF_INET << true << "";
+    QTest::newRow("other family in the answer")
+        << diagEntry(AF_INET6, TCP_LISTEN, port, "::", 1004) + diagDone << AF_INET << true << "";
+    QTest::newRow("IPv6 any") << diagEntry(AF_INET6, TCP_LISTEN, port, "::", 1004) + diagDone
+                              << AF_INET6 << true << "1004";
+    QTest::newRow("IPv6 mapped loopback")
+        << diagEntry(AF_INET6, TCP_LISTEN, port, "::ffff:127.0.0.1", 1005) + diagDone << AF_INET6
+        << true << "1005";
+    QTest::newRow("IPv6 ::1 is not reached")
+        << diagEntry(AF_INET6, TCP_LISTEN, port, "::1", 1006) + diagDone << AF_INET6 << true << "";
+    QTest::newRow("IPv6 mapped other address")
+        << diagEntry(AF_INET6, TCP_LISTEN, port, "::ffff:127.0.0.2", 1007) + diagDone << AF_INET6
+        << true << "";
+    QTest::newRow("nothing listens") << diagDone << AF_INET << true << "";
+    QTest::newRow("no end of the dump") << loopback << AF_INET << false << "";
+    QTest::newRow("empty") << QByteArray() << AF_INET << false << "";
+    QTest::newRow("an error") << loopback + netlinkMessage(NLMSG_ERROR, QByteArray(20, '\0'))
+                              << AF_INET << false << "";
+    QTest::newRow("length past the end")
+        << netlinkMessage(SOCK_DIAG_BY_FAMILY, loopback.mid(int(sizeof(nlmsghdr))), 64) + diagDone
+        << AF_INET << false << "";
+    QTest::newRow("length shorter than a header")
+        << netlinkMessage(SOCK_DIAG_BY_FAMILY, QByteArray(), quint32(-8)) + diagDone << AF_INET
+        << false << "";
+    QTest::newRow("entry too short is skipped")
+        << netlinkMessage(SOCK_DIAG_BY_FAMILY, loopback.mid(int(sizeof(nlmsghdr)), 20)) + diagDone
+        << AF_INET << true << "";
+    QTest::newRow("truncated header") << loopback + diagDone.left(10) << AF_INET << false << "";
+    QTest::newRow("unknown family asked") << loopback + diagDone << int(AF_UNIX) << false << "";
+}
+
+void TestVpnServiceChecks::listenerDiag()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, family);
+    QFETCH(bool, valid);
+    QFETCH(QString, uids);
+    QList<uid_t> found;
+    QCOMPARE(PeerCredentials::findListenerUidsInDiag(answer, family, 61685, &found), valid);
     QStringList texts;
     for (const uid_t uid : qAsConst(found))
         texts << QString::number(uid);
