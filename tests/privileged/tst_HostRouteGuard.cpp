@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <sched.h>
@@ -42,20 +43,42 @@ QString serverRoute()
                 QStringLiteral("exact"), server + QStringLiteral("/32")});
 }
 
-// A process under openvpn's short name, living or ended and reaped.
+// A process under openvpn's short name, living or ended and reaped. Returns once the name
+// is set, as it is for a real openvpn by the time the service hears it started.
 pid_t startOpenVpn(bool living)
 {
+    int named[2];
+    if (::pipe(named) != 0)
+        return -1;
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::close(named[0]);
         ::prctl(PR_SET_NAME, "openvpn", 0, 0, 0);
+        ::close(named[1]);
         if (living)
             ::pause();
         ::_exit(0);
     }
+    ::close(named[1]);
+    char byte;
+    while (::read(named[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::close(named[0]);
     if (!living)
         ::waitpid(pid, nullptr, 0);
     return pid;
 }
+
+// Ends a living stand-in however the test row ends.
+struct StandInGuard
+{
+    pid_t pid;
+    ~StandInGuard()
+    {
+        if (pid > 0 && ::kill(pid, SIGKILL) == 0)
+            ::waitpid(pid, nullptr, 0);
+    }
+};
 
 } // namespace
 
@@ -287,6 +310,8 @@ void TestHostRouteGuard::leavesExactlyWhatWasThere()
     run({"route", "add", server + "/32", "via", "10.200.0.1", "dev", "rt0"}, &code);
     QCOMPARE(code == 0, !userRoute);
     const pid_t pid = startOpenVpn(runLives);
+    QVERIFY(pid > 0);
+    const StandInGuard standIn{runLives ? pid : 0};
     guard->runStarted(7, pid);
     if (openVpnRemoves && !userRoute)
         run({"route", "del", server + "/32", "via", "10.200.0.1", "dev", "rt0"});
