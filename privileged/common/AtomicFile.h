@@ -14,14 +14,15 @@ class AtomicFile
 public:
     AtomicFile() = delete;
 
-    // Replaces path with content and the given permission bits. A file that is a mount
-    // point (a bound resolv.conf of a container or a network namespace) cannot be renamed
-    // over; it is rewritten in place instead.
     enum class Durability
     {
         SurvivesPowerCut,
         SurvivesProgramCrash
     };
+
+    // Replaces path with content and the given permission bits. A file that is a mount
+    // point (a bound resolv.conf of a container or a network namespace) cannot be renamed
+    // over; it is rewritten in place instead.
     static bool replace(const QString &path, const QByteArray &content, int permissions,
                         QString *error, Durability durability = Durability::SurvivesPowerCut);
     // Replaces path with a symbolic link to target, in one step.

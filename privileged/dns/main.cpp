@@ -28,9 +28,10 @@ int main(int argc, char *argv[])
     if (ToolStandby::isRequested(arguments)) {
         // Ready before the command: the first parse compiles the address patterns.
         DnsCommandLine warmUp;
+        QString ignored;
         warmUp.parse({QStringLiteral("vpn"),
                       DnsCommandLine::connectionId() + QStringLiteral("@192.0.2.1,2001:db8::1")},
-                     &error);
+                     &ignored);
         if (!ToolStandby::readCommand(&arguments, &error)) {
             ToolOutput::error(QStringLiteral("refused: ") + error);
             return 2;

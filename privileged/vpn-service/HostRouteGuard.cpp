@@ -216,7 +216,6 @@ void HostRouteGuard::runStarting(int id, const QStringList &arguments)
     QByteArray config;
     uid_t owner = 0;
     QString error;
-    QString table;
     QFile kernelTable(QStringLiteral("/proc/net/route"));
     if (option < 0 || !SecurePath::readFile(arguments.value(option + 1), maxConfigSize, &config,
                                             &owner, &error)) {
