@@ -4,7 +4,7 @@
 // (median and spread of the per-pair medians), the longest single line, and the ratio.
 //
 //   bench_logger [PAIRS] [LINES_PER_BURST]     (default 30 pairs of 40 lines)
-#include "app/base/Logger.h"
+#include "base/Logger.h"
 
 #include "BenchSupport.h"
 

@@ -9,12 +9,12 @@
 #include "BenchSupport.h"
 #include "api/NetworkApi.h"
 #include "app/QmlBridge.h"
-#include "app/base/Env.h"
-#include "app/base/InterfaceFonts.h"
-#include "app/base/SysInfo.h"
-#include "app/base/UiUtils.h"
+#include "base/Env.h"
+#include "base/InterfaceFonts.h"
+#include "base/SysInfo.h"
+#include "base/UiUtils.h"
+#include "interface/theme/ModernTheme.h"
 #include "settings/GeneralSettings.h"
-#include "theme/ModernTheme.h"
 
 #include <QElapsedTimer>
 #include <QFont>

@@ -5,7 +5,7 @@
 //   bench_openvpnconnect [RUNS]      (default 15 runs of each; medians and ratios printed)
 #include "BenchSupport.h"
 #include "VpnLab.h"
-#include "app/base/AppPaths.h"
+#include "base/AppPaths.h"
 #include "service/ServiceController.h"
 #include "vpn/OpenVpnClient.h"
 

@@ -11,7 +11,7 @@
 // Goals: a keystroke at most 16 ms, a rebuild at most 50 ms. A view stand-in is connected
 // all the time: it re-reads the role data of the 20 rows it shows on every change notice.
 #include "BenchSupport.h"
-#include "models/ServerListModel.h"
+#include "interface/models/ServerListModel.h"
 #include "servers/Location.h"
 #include "settings/GeneralSettings.h"
 

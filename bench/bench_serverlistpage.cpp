@@ -11,11 +11,11 @@
 //   dropped. Goal: no dropped frames.
 // The figures depend on the renderer: under Xvfb it is Mesa's llvmpipe on the CPU.
 #include "BenchSupport.h"
-#include "app/base/InterfaceFonts.h"
-#include "models/ServerListModel.h"
+#include "base/InterfaceFonts.h"
+#include "interface/models/ServerListModel.h"
+#include "interface/theme/ModernTheme.h"
 #include "servers/Location.h"
 #include "settings/GeneralSettings.h"
-#include "theme/ModernTheme.h"
 
 #include <QElapsedTimer>
 #include <QFont>

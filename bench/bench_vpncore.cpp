@@ -15,7 +15,7 @@
 //                                    when its command comes, for a before-and-after)
 #include "BenchSupport.h"
 #include "VpnLab.h"
-#include "app/base/AppPaths.h"
+#include "base/AppPaths.h"
 #include "core/VpnCore.h"
 #include "service/Message.h"
 #include "service/ServiceController.h"

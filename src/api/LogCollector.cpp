@@ -2,7 +2,7 @@
 
 #include "BuildConfig.h"
 #include "api/ZipArchive.h"
-#include "app/base/AppPaths.h"
+#include "base/AppPaths.h"
 
 #include <QDateTime>
 #include <QDebug>

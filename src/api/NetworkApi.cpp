@@ -3,12 +3,12 @@
 #include "BuildConfig.h"
 #include "api/LogCollector.h"
 #include "api/NetworkApiReply.h"
-#include "api/base/NetworkReplyTimeout.h"
-#include "api/base/NetworkUtils.h"
-#include "app/base/Env.h"
-#include "app/base/Logger.h"
-#include "app/base/SysInfo.h"
-#include "app/base/Utils.h"
+#include "base/Env.h"
+#include "base/Logger.h"
+#include "base/NetworkReplyTimeout.h"
+#include "base/NetworkUtils.h"
+#include "base/SysInfo.h"
+#include "base/Utils.h"
 #include "settings/GeneralSettings.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "api/TariffPlan.h"
 
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 
 #include <QJsonDocument>
 #include <QVariantMap>

@@ -2,10 +2,10 @@
 
 #include "api/Account.h"
 #include "api/WireGuardAccount.h"
-#include "core/records/ConnectionState.h"
-#include "models/ClassicViewModels.h"
+#include "interface/models/ClassicViewModels.h"
+#include "interface/theme/ThemeViewModels.h"
+#include "records/ConnectionState.h"
 #include "servers/Server.h"
-#include "theme/ThemeViewModels.h"
 #include "vpn/VpnInterfaceInfo.h"
 
 #include <QObject>

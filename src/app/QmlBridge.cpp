@@ -3,11 +3,11 @@
 #include "api/Account.h"
 #include "app/QmlTypes.h"
 #include "core/VpnConnectionInfo.h"
-#include "core/records/SpeedInfo.h"
+#include "interface/theme/DashCircle.h"
+#include "records/SpeedInfo.h"
 #include "servers/Location.h"
 #include "servers/LocationPool.h"
 #include "settings/StartMinimized.h"
-#include "theme/DashCircle.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

@@ -1,8 +1,8 @@
 #include "app/QmlTypes.h"
 
-#include "core/records/ConnectionState.h"
-#include "core/records/DnsType.h"
-#include "core/records/NetworkProtocol.h"
+#include "records/ConnectionState.h"
+#include "records/DnsType.h"
+#include "records/NetworkProtocol.h"
 
 #include <QtQml>
 

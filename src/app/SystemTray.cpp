@@ -1,6 +1,6 @@
 #include "app/SystemTray.h"
 
-#include "app/base/Env.h"
+#include "base/Env.h"
 
 #include <QAction>
 #include <QCursor>

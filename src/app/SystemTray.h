@@ -4,7 +4,7 @@
 // created and every operation does nothing.
 #pragma once
 
-#include "core/records/ConnectionState.h"
+#include "records/ConnectionState.h"
 
 #include <QIcon>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "app/Update.h"
 
 #include "BuildConfig.h"
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 
 #include <QCoreApplication>
 #include <QDir>

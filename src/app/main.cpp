@@ -1,9 +1,9 @@
 #include "app/Application.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationWatcher.h"
-#include "app/base/CommandLine.h"
-#include "app/base/Env.h"
-#include "app/base/SysInfo.h"
+#include "base/CommandLine.h"
+#include "base/Env.h"
+#include "base/SysInfo.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "core/VpnConnectionInfo.h"
 
-#include "core/records/NetworkProtocol.h"
+#include "records/NetworkProtocol.h"
 #include "settings/GeneralSettings.h"
 #include "vpn/SupportedProtocols.h"
 #include "vpn/WireGuardClient.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "core/records/SpeedInfo.h"
+#include "records/SpeedInfo.h"
 
 // The live information about the current or next connection that the interface shows:
 // connection time, tunnel and server addresses, traffic counters and the last error. It

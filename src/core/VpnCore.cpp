@@ -1,9 +1,9 @@
 #include "core/VpnCore.h"
 
 #include "api/NetworkApi.h"
-#include "app/base/Env.h"
-#include "app/base/Logger.h"
-#include "app/base/Utils.h"
+#include "base/Env.h"
+#include "base/Logger.h"
+#include "base/Utils.h"
 #include "core/VpnConnectionInfo.h"
 #include "protection/DnsController.h"
 #include "protection/DnsProxyController.h"
@@ -470,9 +470,7 @@ void VpnCore::tunnelUp()
 
 void VpnCore::switchToVpnDns()
 {
-    m_dnsController->switchToVpnDns(*m_vpnConnectionInfo,
-                                    m_vpnClient ? m_vpnClient->networkProtocol()
-                                                : m_generalSettings.networkProtocol(),
+    m_dnsController->switchToVpnDns(m_vpnConnectionInfo->vpnServerInternalIp(),
                                     clientConnectionData().dnsType);
     requestCurrentIpAddress(1000);
 }

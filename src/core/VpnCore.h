@@ -2,8 +2,8 @@
 
 #include "api/WireGuardAccount.h"
 #include "core/VpnConnectionInfo.h"
-#include "core/records/ConnectionData.h"
-#include "core/records/ConnectionState.h"
+#include "records/ConnectionData.h"
+#include "records/ConnectionState.h"
 #include "servers/Location.h"
 #include "servers/Server.h"
 #include "vpn/VpnClient.h"

@@ -1,7 +1,6 @@
 #include "protection/DnsController.h"
 
-#include "app/base/AppPaths.h"
-#include "core/VpnConnectionInfo.h"
+#include "base/AppPaths.h"
 #include "protection/StatusSettings.h"
 #include "service/ServiceProcess.h"
 
@@ -58,13 +57,11 @@ void DnsController::prepare()
                                 << m_userDnsArgs.join(QStringLiteral(", ")) << ")";
 }
 
-void DnsController::switchToVpnDns(const VpnConnectionInfo &info, NetworkProtocol::Value protocol,
-                                   DnsType::Value dnsType)
+void DnsController::switchToVpnDns(const QString &tunnelInternalIp, DnsType::Value dnsType)
 {
-    Q_UNUSED(protocol)
     if (!m_enabled)
         return;
-    const DnsSettings servers = dnsType == DnsType::Proxy && !info.vpnServerInternalIp().isEmpty()
+    const DnsSettings servers = dnsType == DnsType::Proxy && !tunnelInternalIp.isEmpty()
                                     ? DnsSettings(QStringLiteral("127.0.0.1"))
                                     : m_dnsVpnSettings;
     const QStringList command = QStringList{DnsManager::dnsFileNamePath(), QStringLiteral("vpn")} +

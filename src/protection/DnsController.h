@@ -1,16 +1,14 @@
 #pragma once
 
-#include "core/records/DnsSettings.h"
-#include "core/records/DnsType.h"
-#include "core/records/NetworkProtocol.h"
 #include "protection/DnsManager.h"
+#include "records/DnsSettings.h"
+#include "records/DnsType.h"
 
 #include <QObject>
 #include <QStringList>
 
 class ServiceProcess;
 class StatusSettings;
-class VpnConnectionInfo;
 
 // Decides when the system DNS is switched to the VPN's servers and back, and sends the DNS
 // tool's command lines through the privileged service.
@@ -26,8 +24,7 @@ public:
     bool isEnabled() const { return m_enabled; }
     void clear();
     void prepare();
-    void switchToVpnDns(const VpnConnectionInfo &info, NetworkProtocol::Value protocol,
-                        DnsType::Value dnsType);
+    void switchToVpnDns(const QString &tunnelInternalIp, DnsType::Value dnsType);
     void switchToUserDns();
     void resetDnsSettings();
     void startupInitialization();

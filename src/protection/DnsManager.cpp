@@ -1,7 +1,7 @@
 #include "protection/DnsManager.h"
 
-#include "app/base/LinuxSystemUtils.h"
-#include "app/base/Utils.h"
+#include "base/LinuxSystemUtils.h"
+#include "base/Utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/DnsSettings.h"
+#include "records/DnsSettings.h"
 #include "vpn/NetworkConnectionList.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "protection/DnsProxyConfiguration.h"
 
-#include "app/base/AppPaths.h"
+#include "base/AppPaths.h"
 
 const QString DnsProxyConfiguration::m_dnsProxyDirName = QStringLiteral("dnsproxy");
 

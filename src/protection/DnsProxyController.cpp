@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 #include "protection/DnsProxyProcess.h"
 #include "protection/DnsProxyWatcher.h"
 

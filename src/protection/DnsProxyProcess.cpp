@@ -1,6 +1,6 @@
 #include "protection/DnsProxyProcess.h"
 
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "protection/KillSwitchController.h"
 
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 #include "protection/StatusSettings.h"
 #include "service/ServiceProcess.h"
 

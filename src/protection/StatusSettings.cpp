@@ -1,6 +1,6 @@
 #include "protection/StatusSettings.h"
 
-#include "app/base/Env.h"
+#include "base/Env.h"
 #include "protection/StatusFileWriter.h"
 
 #include <QCoreApplication>

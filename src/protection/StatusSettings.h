@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/base/QuickSettings.h"
+#include "base/QuickSettings.h"
 
 #include <QByteArray>
 

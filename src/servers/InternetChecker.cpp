@@ -1,9 +1,9 @@
 #include "servers/InternetChecker.h"
 
 #include "BuildConfig.h"
-#include "api/base/NetworkReplyTimeout.h"
-#include "api/base/NetworkUtils.h"
-#include "app/base/Utils.h"
+#include "base/NetworkReplyTimeout.h"
+#include "base/NetworkUtils.h"
+#include "base/Utils.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>

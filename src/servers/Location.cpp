@@ -1,8 +1,8 @@
 #include "servers/Location.h"
 
-#include "api/base/NetworkUtils.h"
-#include "app/base/UiUtils.h"
-#include "app/base/Utils.h"
+#include "base/NetworkUtils.h"
+#include "base/UiUtils.h"
+#include "base/Utils.h"
 #include "servers/Server.h"
 #include "settings/GeneralSettings.h"
 

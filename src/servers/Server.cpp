@@ -1,6 +1,6 @@
 #include "servers/Server.h"
 
-#include "api/base/NetworkUtils.h"
+#include "base/NetworkUtils.h"
 #include "servers/Location.h"
 
 #include <QDebug>
@@ -198,14 +198,12 @@ bool Server::serverIsAvailableByCpuValue(const QString &text)
 
 bool Server::isCountryCode(const QString &text)
 {
-    return text.size() == 2;
+    return NetworkUtils::isCountryCode(text);
 }
 
 bool Server::isHostName(const QString &text)
 {
-    QUrl url;
-    url.setHost(text, QUrl::DecodedMode);
-    return url.isValid() && !url.host().isEmpty() && !isCountryCode(text);
+    return NetworkUtils::isHostName(text);
 }
 
 bool Server::stringIsUuid(const QString &text)

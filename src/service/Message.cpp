@@ -1,6 +1,6 @@
 #include "service/Message.h"
 
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "service/ServiceController.h"
 
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 
 #include <QDebug>
 #include <QTimer>

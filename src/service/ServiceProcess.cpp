@@ -1,6 +1,6 @@
 #include "service/ServiceProcess.h"
 
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 #include "service/Message.h"
 #include "service/ServiceController.h"
 

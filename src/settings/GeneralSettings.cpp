@@ -1,11 +1,10 @@
 #include "settings/GeneralSettings.h"
 
 #include "BuildConfig.h"
-#include "api/base/NetworkUtils.h"
-#include "app/base/AutoStart.h"
-#include "app/base/Env.h"
-#include "app/base/Utils.h"
-#include "servers/Server.h"
+#include "base/AutoStart.h"
+#include "base/Env.h"
+#include "base/NetworkUtils.h"
+#include "base/Utils.h"
 #include "settings/CredentialStore.h"
 #include "vpn/SupportedProtocols.h"
 
@@ -38,7 +37,6 @@ const QString favoritesKey = QStringLiteral("favorites");
 const QString recentServersKey = QStringLiteral("recentServers");
 const QString logWindowPositionKey = QStringLiteral("logWindowPosition");
 
-constexpr int maxRecentServers = 3;
 constexpr quint16 stealthPort = 443;
 constexpr quint16 wireGuardPort = 55888;
 
@@ -383,18 +381,12 @@ void GeneralSettings::setLogWindowPosition(const QRect &rect)
 
 bool GeneralSettings::isServerIdForm(const QString &serverId)
 {
-    return NetworkUtils::isValidIPv4Address(serverId) || Server::isCountryCode(serverId) ||
-           Server::isHostName(serverId);
+    return NetworkUtils::isValidIPv4Address(serverId) || NetworkUtils::isCountryCode(serverId) ||
+           NetworkUtils::isHostName(serverId);
 }
 
-void GeneralSettings::saveRecentServers(const Servers &servers)
+void GeneralSettings::saveRecentServerIds(const QStringList &ids)
 {
-    QStringList ids;
-    for (const Server &server : servers)
-        ids.append(Server::serverIdToStorageId(servers, server.ip()));
-    ids.removeDuplicates();
-    while (ids.size() > maxRecentServers)
-        ids.removeFirst();
     QSettings *file = settings();
     file->beginGroup(generalGroupName());
     file->setValue(recentServersKey, ids);
@@ -402,20 +394,9 @@ void GeneralSettings::saveRecentServers(const Servers &servers)
     file->sync();
 }
 
-Servers GeneralSettings::recentServersFromAllowedList(const Servers &servers)
+QStringList GeneralSettings::recentServerIds()
 {
-    const QStringList ids =
-        getGroupValue(generalGroupName(), recentServersKey, QStringList()).toStringList();
-    Servers result;
-    for (const QString &id : ids) {
-        for (const Server &server : servers) {
-            if (Server::serverIdToStorageId(servers, server.ip()) == id) {
-                result.append(server);
-                break;
-            }
-        }
-    }
-    return result;
+    return getGroupValue(generalGroupName(), recentServersKey, QStringList()).toStringList();
 }
 
 void GeneralSettings::saveFavorite(const QString &serverId, bool set)

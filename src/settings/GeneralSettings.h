@@ -12,16 +12,15 @@
 // before the program ends.
 #pragma once
 
-#include "core/records/DnsSettings.h"
-#include "core/records/DnsType.h"
-#include "core/records/NetworkProtocol.h"
-#include "servers/Server.h"
+#include "base/QuickSettings.h"
+#include "records/DnsSettings.h"
+#include "records/DnsType.h"
+#include "records/NetworkProtocol.h"
 #include "settings/CredentialStore.h"
 #include "settings/LanguageSettings.h"
 #include "settings/ModernUiSettings.h"
 #include "settings/SimpleCrypt.h"
 #include "settings/StartMinimized.h"
-#include "settings/base/QuickSettings.h"
 
 #include <QList>
 #include <QRect>
@@ -133,10 +132,9 @@ public:
     QStringList favorites() const { return m_favorites; }
     void saveFavorite(const QString &serverId, bool set);
     Q_INVOKABLE void saveCurrentServerId(const QString &serverId);
-    // Keeps the storage ids of the last three distinct servers of the list.
-    void saveRecentServers(const Servers &servers);
-    // The stored recent servers found in the list, in stored order.
-    Servers recentServersFromAllowedList(const Servers &servers);
+    // The storage ids of the recent servers, oldest first (RecentServers makes them).
+    void saveRecentServerIds(const QStringList &ids);
+    QStringList recentServerIds();
 
     // DNS
     const DnsSettings &dnsServerAddresses() const;

@@ -1,7 +1,7 @@
 #include "settings/LanguageSettings.h"
 
-#include "app/base/Env.h"
-#include "app/base/SysInfo.h"
+#include "base/Env.h"
+#include "base/SysInfo.h"
 
 #include <QFileInfo>
 #include <QtDebug>

@@ -1,6 +1,6 @@
 #include "vpn/NetworkConnection.h"
 
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 
 NetworkConnection::NetworkConnection() : QObject(nullptr) {}
 

@@ -1,7 +1,7 @@
 // One network connection of the machine with the user's own DNS settings.
 #pragma once
 
-#include "core/records/DnsSettings.h"
+#include "records/DnsSettings.h"
 #include "vpn/NetworkConnectionType.h"
 
 #include <QObject>

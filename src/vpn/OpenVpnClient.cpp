@@ -1,8 +1,8 @@
 #include "vpn/OpenVpnClient.h"
 
-#include "api/base/NetworkUtils.h"
-#include "app/base/AppPaths.h"
-#include "app/base/Utils.h"
+#include "base/AppPaths.h"
+#include "base/NetworkUtils.h"
+#include "base/Utils.h"
 #include "vpn/OpenVpnPushReplyMessage.h"
 
 #include <QCoreApplication>

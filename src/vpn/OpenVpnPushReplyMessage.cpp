@@ -1,6 +1,6 @@
 #include "vpn/OpenVpnPushReplyMessage.h"
 
-#include "api/base/NetworkUtils.h"
+#include "base/NetworkUtils.h"
 
 OpenVpnPushReplyMessage::OpenVpnPushReplyMessage(const QString &text)
     : m_parts(text.split(QLatin1Char(','), Qt::SkipEmptyParts))

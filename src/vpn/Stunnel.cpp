@@ -1,7 +1,7 @@
 #include "vpn/Stunnel.h"
 
-#include "app/base/AppPaths.h"
-#include "app/base/Utils.h"
+#include "base/AppPaths.h"
+#include "base/Utils.h"
 #include "vpn/TiedProcess.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "vpn/VpnClient.h"
 
-#include "app/base/Utils.h"
+#include "base/Utils.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/records/ConnectionData.h"
-#include "core/records/ConnectionState.h"
-#include "core/records/ConnectionStatistics.h"
-#include "core/records/DnsSettings.h"
+#include "records/ConnectionData.h"
+#include "records/ConnectionState.h"
+#include "records/ConnectionStatistics.h"
+#include "records/DnsSettings.h"
 #include "service/VpnProcess.h"
 #include "vpn/TcpServer.h"
 

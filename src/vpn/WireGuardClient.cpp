@@ -1,9 +1,9 @@
 #include "vpn/WireGuardClient.h"
 
-#include "api/base/NetworkUtils.h"
-#include "app/base/AppPaths.h"
-#include "app/base/SystemUtils.h"
-#include "app/base/Utils.h"
+#include "base/AppPaths.h"
+#include "base/NetworkUtils.h"
+#include "base/SystemUtils.h"
+#include "base/Utils.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "vpn/WireGuardProtocolSupport.h"
 
-#include "app/base/Installation.h"
-#include "app/base/LinuxSystemUtils.h"
-#include "app/base/Utils.h"
+#include "base/Installation.h"
+#include "base/LinuxSystemUtils.h"
+#include "base/Utils.h"
 
 #include <QFileInfo>
 

@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 #include "api/LogCollector.h"
 #include "api/NetworkApi.h"
-#include "app/base/Logger.h"
-#include "app/base/SysInfo.h"
+#include "base/Logger.h"
+#include "base/SysInfo.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

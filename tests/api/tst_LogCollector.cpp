@@ -2,7 +2,7 @@
 #include "LogCapture.h"
 #include "api/LogCollector.h"
 #include "api/ZipArchive.h"
-#include "app/base/AppPaths.h"
+#include "base/AppPaths.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 #include "DevBackend.h"
 #include "LogCapture.h"
 #include "api/NetworkApi.h"
-#include "api/base/NetworkUtils.h"
+#include "base/NetworkUtils.h"
 
 #include <QTcpServer>
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "RecordingService.h"
 #include "app/QmlBridge.h"
 #include "app/SystemTray.h"
-#include "app/base/Logger.h"
+#include "base/Logger.h"
 #include "core/VpnCore.h"
 #include "protection/StatusSettings.h"
 #include "service/ServiceController.h"

@@ -1,8 +1,8 @@
 // The compiled translations beside the program (build/app/translations): one file per
 // language of the language table, loaded the way the application loads them, translating
 // the program's texts.
-#include "app/base/Env.h"
-#include "core/records/ConnectionState.h"
+#include "base/Env.h"
+#include "records/ConnectionState.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -7,9 +7,9 @@
 #include "DevBackend.h"
 #include "LogCapture.h"
 #include "app/QmlBridge.h"
-#include "app/base/Env.h"
-#include "app/base/Logger.h"
-#include "models/ServerListModel.h"
+#include "base/Env.h"
+#include "base/Logger.h"
+#include "interface/models/ServerListModel.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Live connection information: the clock texts, the counters, the internal address and
 // the order and texts of the checks before a connection.
 #include "core/VpnConnectionInfo.h"
-#include "core/records/SpeedInfo.h"
+#include "records/SpeedInfo.h"
 #include "settings/GeneralSettings.h"
 #include "vpn/SupportedProtocols.h"
 #include "vpn/WireGuardClient.h"

@@ -3,7 +3,7 @@
 // and what reaches the privileged tools (command lines), for connect and disconnect, the
 // automatic port scan, crashes with automatic reconnection and server changes.
 #include "RecordingService.h"
-#include "app/base/Env.h"
+#include "base/Env.h"
 #include "core/VpnConnectionInfo.h"
 #include "core/VpnCore.h"
 #include "protection/DnsController.h"

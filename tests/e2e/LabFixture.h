@@ -20,7 +20,7 @@
 
 #include "TestSupport.h"
 #include "VpnLab.h"
-#include "core/records/ConnectionState.h"
+#include "records/ConnectionState.h"
 
 #include <QList>
 #include <QString>

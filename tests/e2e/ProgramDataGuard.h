@@ -4,7 +4,7 @@
 // guard goes (the whole folder, when it did not exist before).
 #pragma once
 
-#include "app/base/AppPaths.h"
+#include "base/AppPaths.h"
 
 #include <QDir>
 #include <QFile>

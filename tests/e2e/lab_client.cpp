@@ -13,10 +13,10 @@
 // state change, "DONE" when start-up is over.
 #include "LabFixture.h"
 #include "api/NetworkApi.h"
-#include "api/base/NetworkUtils.h"
+#include "base/NetworkUtils.h"
 #include "core/VpnCore.h"
-#include "core/records/ConnectionState.h"
-#include "core/records/NetworkProtocol.h"
+#include "records/ConnectionState.h"
+#include "records/NetworkProtocol.h"
 #include "service/ServiceController.h"
 #include "settings/GeneralSettings.h"
 

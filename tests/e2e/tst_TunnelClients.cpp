@@ -4,7 +4,7 @@
 #include "ProgramDataGuard.h"
 #include "TestSupport.h"
 #include "VpnLab.h"
-#include "app/base/AppPaths.h"
+#include "base/AppPaths.h"
 #include "service/ServiceController.h"
 #include "vpn/OpenVpnClient.h"
 #include "vpn/WireGuardClient.h"

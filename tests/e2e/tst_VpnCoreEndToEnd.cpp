@@ -6,8 +6,8 @@
 #include "TestSupport.h"
 #include "core/VpnConnectionInfo.h"
 #include "core/VpnCore.h"
-#include "core/records/DnsSettings.h"
-#include "core/records/SpeedInfo.h"
+#include "records/DnsSettings.h"
+#include "records/SpeedInfo.h"
 #include "settings/GeneralSettings.h"
 
 #include <QElapsedTimer>

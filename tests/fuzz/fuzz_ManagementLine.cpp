@@ -3,7 +3,7 @@
 // the socket.
 #include "FuzzSupport.h"
 
-#include "api/base/NetworkUtils.h"
+#include "base/NetworkUtils.h"
 #include "vpn/OpenVpnClient.h"
 
 VARNEL_FUZZ_SET_UP

@@ -1,7 +1,7 @@
 // The options of an OpenVPN PUSH_REPLY control message.
 #include "FuzzSupport.h"
 
-#include "api/base/NetworkUtils.h"
+#include "base/NetworkUtils.h"
 #include "vpn/OpenVpnPushReplyMessage.h"
 
 VARNEL_FUZZ_SET_UP

@@ -3,8 +3,8 @@
 // the version first). Whatever the file holds, every property keeps a sound value.
 #include "FuzzSupport.h"
 
-#include "theme/ClassicTheme.h"
-#include "theme/ModernTheme.h"
+#include "interface/theme/ClassicTheme.h"
+#include "interface/theme/ModernTheme.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 #include "TestSupport.h"
 #include "VpnLab.h"
 #include "app/Update.h"
-#include "app/base/Installation.h"
-#include "app/base/SysInfo.h"
+#include "base/Installation.h"
+#include "base/SysInfo.h"
 #include "service/ServiceController.h"
 #include "vpn/OpenVpnClient.h"
 

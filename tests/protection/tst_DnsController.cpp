@@ -1,8 +1,7 @@
 // The DNS controller against the real vpn-service: the command lines the dns tool
 // receives, the "dnsActivated" flag, the disabled controller and the start-up reset.
 #include "RecordingService.h"
-#include "app/base/AppPaths.h"
-#include "core/VpnConnectionInfo.h"
+#include "base/AppPaths.h"
 #include "protection/DnsController.h"
 #include "protection/StatusSettings.h"
 #include "service/ServiceController.h"
@@ -85,17 +84,15 @@ void tst_DnsController::switchToVpn()
     StatusSettings status;
     DnsController controller(status);
     controller.prepare(); // the VPN core does before every connection
-    VpnConnectionInfo info;
-    info.onAssignedInternalIp(internalIp);
     controller.onDnsServerAddressesPushed(DnsSettings(pushed, true),
                                           DnsSettings(QStringList{"fd00::1"}, true));
-    controller.switchToVpnDns(info, NetworkProtocol::OpenVpnUdp, DnsType::Value(dnsType));
+    controller.switchToVpnDns(internalIp, DnsType::Value(dnsType));
     QVERIFY(status.dnsActivated());
     QVERIFY(StatusSettings().dnsActivated());
     QCOMPARE(waitForCalls(1), QStringList{call});
 
     controller.clear();
-    controller.switchToVpnDns(info, NetworkProtocol::OpenVpnUdp, DnsType::ObtainAutomatically);
+    controller.switchToVpnDns(internalIp, DnsType::ObtainAutomatically);
     QCOMPARE(waitForCalls(1), QStringList{"[vpn][/etc/resolv.conf@,]"});
 }
 
@@ -107,8 +104,7 @@ void tst_DnsController::userAndReset()
     controller.prepare();
     controller.onDnsServerAddressesPushed(DnsSettings(QStringList{"10.8.0.1"}, true),
                                           DnsSettings());
-    VpnConnectionInfo info;
-    controller.switchToVpnDns(info, NetworkProtocol::OpenVpnTcp, DnsType::ObtainAutomatically);
+    controller.switchToVpnDns(QString(), DnsType::ObtainAutomatically);
     QCOMPARE(waitForCalls(1), QStringList{"[vpn][/etc/resolv.conf@10.8.0.1,]"});
 
     // Back to the user's settings: the flag is the VPN core's business here.
@@ -130,8 +126,7 @@ void tst_DnsController::disabledControllerSendsNothing()
     controller.prepare();
     controller.onDnsServerAddressesPushed(DnsSettings(QStringList{"10.8.0.1"}, true),
                                           DnsSettings());
-    VpnConnectionInfo info;
-    controller.switchToVpnDns(info, NetworkProtocol::WireGuard, DnsType::ObtainAutomatically);
+    controller.switchToVpnDns(QString(), DnsType::ObtainAutomatically);
     controller.switchToUserDns();
     controller.resetDnsSettings();
     QVERIFY(!status.dnsActivated());
@@ -170,10 +165,9 @@ void tst_DnsController::failedToolIsReported()
     controller.prepare();
     controller.onDnsServerAddressesPushed(
         DnsSettings(QStringList{RecordingService::failingAddress()}, true), DnsSettings());
-    VpnConnectionInfo info;
     QTest::ignoreMessage(QtCriticalMsg, "DnsController: DNS change failed: the DNS tool failed "
                                         "with exit code 1");
-    controller.switchToVpnDns(info, NetworkProtocol::OpenVpnUdp, DnsType::ObtainAutomatically);
+    controller.switchToVpnDns(QString(), DnsType::ObtainAutomatically);
     QVERIFY(failed.wait(5000));
     QCOMPARE(failed.at(0).at(0).toString(),
              QStringLiteral("DNS error: the DNS tool failed with exit code 1"));

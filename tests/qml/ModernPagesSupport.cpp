@@ -3,8 +3,8 @@
 #include "DevBackend.h"
 #include "TestSupport.h"
 #include "app/LogListModel.h"
-#include "app/base/Env.h"
-#include "models/ServerListModel.h"
+#include "base/Env.h"
+#include "interface/models/ServerListModel.h"
 #include "servers/Location.h"
 #include "settings/GeneralSettings.h"
 

@@ -4,9 +4,9 @@
 // the VPN core, the interface utilities and the DNS proxy (tools/screenshots). Any QML
 // warning fails the run.
 #include "ModernFixture.h"
-#include "app/base/InterfaceFonts.h"
-#include "theme/Theme.h"
-#include "theme/ThemeViewModels.h"
+#include "base/InterfaceFonts.h"
+#include "interface/theme/Theme.h"
+#include "interface/theme/ThemeViewModels.h"
 
 #include <QApplication>
 #include <QDir>

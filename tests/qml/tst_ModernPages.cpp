@@ -10,13 +10,13 @@
 #include "api/NetworkApi.h"
 #include "app/LogListModel.h"
 #include "app/QmlBridge.h"
-#include "app/base/Env.h"
-#include "app/base/InterfaceFonts.h"
-#include "app/base/SysInfo.h"
-#include "models/ServerListModel.h"
+#include "base/Env.h"
+#include "base/InterfaceFonts.h"
+#include "base/SysInfo.h"
+#include "interface/models/ServerListModel.h"
+#include "interface/theme/ModernTheme.h"
 #include "settings/GeneralSettings.h"
 #include "settings/LanguageSettings.h"
-#include "theme/ModernTheme.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -9,9 +9,9 @@
 // warning on purpose announces it with testSupport.expectWarning(pattern) (Qt Test's
 // ignoreWarning() does not apply: the recording handler replaces Qt Test's).
 #include "app/QmlBridge.h"
-#include "app/base/InterfaceFonts.h"
+#include "base/InterfaceFonts.h"
+#include "interface/theme/ModernTheme.h"
 #include "settings/GeneralSettings.h"
-#include "theme/ModernTheme.h"
 
 #include <QCoreApplication>
 #include <QDir>

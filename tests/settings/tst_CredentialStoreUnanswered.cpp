@@ -3,7 +3,7 @@
 // unanswered until the store gives up on it (CredentialStore::timeoutMs). Meanwhile the
 // calling thread must go on running its events.
 #include "SettingsTestSupport.h"
-#include "app/base/Env.h"
+#include "base/Env.h"
 #include "settings/CredentialStore.h"
 #include "settings/GeneralSettings.h"
 #include "settings/SimpleCrypt.h"

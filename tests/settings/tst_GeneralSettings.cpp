@@ -1,8 +1,8 @@
 // General settings on a temporary settings file, without any secret store: every default,
 // every read correction, the write rules and the enciphered credentials.
 #include "SettingsTestSupport.h"
-#include "app/base/AutoStart.h"
-#include "app/base/Env.h"
+#include "base/AutoStart.h"
+#include "base/Env.h"
 #include "settings/GeneralSettings.h"
 #include "settings/SimpleCrypt.h"
 #include "vpn/OpenVpnProtocolSupport.h"
@@ -435,31 +435,14 @@ private slots:
         QCOMPARE(again.favorites(), QStringList{"us"});
     }
 
-    void recentServers()
+    void recentServerIds()
     {
-        Servers servers;
-        for (int i = 1; i <= 6; ++i) {
-            const QString ip = QStringLiteral("10.0.0.%1").arg(i);
-            servers.append(Server(ip, QStringLiteral("de"), QStringLiteral("Berlin"),
-                                  QStringLiteral("s%1.example").arg(i), ip, 100, 1.0f, 0));
-        }
         GeneralSettings settings;
-        settings.saveRecentServers(servers);
-        QCOMPARE(readKey("recentServers").toStringList(),
-                 (QStringList{"s4.example", "s5.example", "s6.example"}));
-
-        settings.saveRecentServers({servers.at(1), servers.at(1), servers.at(0)});
-        // Ids are storage ids within the given list.
-        QCOMPARE(readKey("recentServers").toStringList(),
-                 (QStringList{"s2.example", "s1.example"}));
-        const Servers found = settings.recentServersFromAllowedList(servers);
-        QCOMPARE(found.size(), 2);
-        QCOMPARE(found.at(0).ip(), QStringLiteral("10.0.0.2"));
-        QCOMPARE(found.at(1).ip(), QStringLiteral("10.0.0.1"));
-
-        // Ids without a server in the allowed list are skipped.
-        QCOMPARE(settings.recentServersFromAllowedList(servers.mid(1)).size(), 1);
-        QVERIFY(settings.recentServersFromAllowedList(Servers()).isEmpty());
+        QVERIFY(settings.recentServerIds().isEmpty());
+        const QStringList ids{"s2.example", "10.0.0.1", "s1.example"};
+        settings.saveRecentServerIds(ids);
+        QCOMPARE(readKey("recentServers").toStringList(), ids);
+        QCOMPARE(GeneralSettings().recentServerIds(), ids);
     }
 
     void plainTextNeverHoldsCredentials()

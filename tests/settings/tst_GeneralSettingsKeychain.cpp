@@ -2,7 +2,7 @@
 // session, see tst_GeneralSettingsKeychain.cmake): where the password goes, how enciphered
 // passwords move into the store, and what logging out removes.
 #include "SettingsTestSupport.h"
-#include "app/base/Env.h"
+#include "base/Env.h"
 #include "settings/CredentialStore.h"
 #include "settings/GeneralSettings.h"
 #include "settings/SimpleCrypt.h"

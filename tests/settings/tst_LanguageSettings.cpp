@@ -1,6 +1,6 @@
 // The offered languages (by translation files beside the program), the default language
 // from the system locale (ru for this test program), and the modern-look switches.
-#include "app/base/Env.h"
+#include "base/Env.h"
 #include "settings/LanguageSettings.h"
 #include "settings/ModernUiSettings.h"
 

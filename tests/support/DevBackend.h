@@ -2,7 +2,7 @@
 // on a free loopback port with a CA of its own, and points the API client at it.
 #pragma once
 
-#include "api/base/NetworkUtils.h"
+#include "base/NetworkUtils.h"
 
 #include <QDir>
 #include <QFile>

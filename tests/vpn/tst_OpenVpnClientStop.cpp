@@ -8,7 +8,7 @@
 #include "ProgramDataGuard.h"
 #include "TestSupport.h"
 #include "VpnServiceHarness.h"
-#include "app/base/AppPaths.h"
+#include "base/AppPaths.h"
 #include "service/ServiceController.h"
 #include "vpn/OpenVpnClient.h"
 

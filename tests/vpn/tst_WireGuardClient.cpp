@@ -2,7 +2,7 @@
 // lines wireguard-service reports on the management connection.
 #include "BuildConfig.h"
 #include "TestSupport.h"
-#include "app/base/AppPaths.h"
+#include "base/AppPaths.h"
 #include "service/ServiceController.h"
 #include "vpn/Stunnel.h"
 #include "vpn/WireGuardClient.h"

@@ -20,6 +20,8 @@ def read_table(path):
         word, _, rest = line.partition(' ')
         if word == 'layer':
             name, *folders = rest.split()
+            if len(folders) != 1 or '/' in folders[0]:
+                sys.exit('%s:%d: a layer is one top-level folder of src/' % (path, number))
             layers.append((name, folders))
         elif word == 'interface':
             interface.append(rest.strip())
@@ -66,6 +68,10 @@ def main():
             if name.endswith(('.h', '.cpp')):
                 sources.append(relative)
     bare = {os.path.basename(h): h for h in headers}
+
+    for entry in sorted(os.listdir(src)):
+        if os.path.isdir(os.path.join(src, entry)) and entry not in rank and entry != 'qml':
+            faults.append('%s/: top-level folder is in no layer' % entry)
 
     for relative in sorted(sources):
         source_folder = folder_of(relative)

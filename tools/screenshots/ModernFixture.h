@@ -5,7 +5,7 @@
 // publishes them under the names the application object uses, plus itself as "fixture".
 #pragma once
 
-#include "models/ClassicViewModels.h"
+#include "interface/models/ClassicViewModels.h"
 
 #include <QObject>
 #include <QScopedPointer>

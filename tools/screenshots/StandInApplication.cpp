@@ -2,7 +2,7 @@
 
 #include "api/Account.h"
 #include "api/WireGuardAccount.h"
-#include "models/ClassicViewModels.h"
+#include "interface/models/ClassicViewModels.h"
 
 StandInApplication::StandInApplication(ClassicViewModels *models, QObject *parent)
     : QObject(parent), m_models(models),

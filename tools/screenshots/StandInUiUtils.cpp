@@ -1,6 +1,6 @@
 #include "StandInUiUtils.h"
 
-#include "app/base/UiUtils.h"
+#include "base/UiUtils.h"
 
 StandInUiUtils::StandInUiUtils(QObject *parent) : QObject(parent)
 {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/VpnConnectionInfo.h"
-#include "core/records/ConnectionState.h"
+#include "records/ConnectionState.h"
 #include "servers/Location.h"
 
 #include <QObject>

@@ -5,8 +5,8 @@
 #include "ModernFixture.h"
 #include "ModernSceneRunner.h"
 #include "ScreenshotRenderer.h"
-#include "app/base/InterfaceFonts.h"
-#include "app/base/Logger.h"
+#include "base/InterfaceFonts.h"
+#include "base/Logger.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
