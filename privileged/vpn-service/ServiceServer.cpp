@@ -2,6 +2,7 @@
 
 #include "PeerCredentials.h"
 #include "ServiceCommand.h"
+#include "common/AtomicFile.h"
 #include "common/SecurePath.h"
 #include "common/WireGuardRecord.h"
 
@@ -402,12 +403,8 @@ void ServiceServer::saveProtection() const
         ::unlink(QFile::encodeName(file).constData());
         return;
     }
-    const QString temporary = file + QStringLiteral(".new");
-    ::unlink(QFile::encodeName(temporary).constData());
     QString error;
-    if (!SecurePath::writeNewFile(temporary, data, &error) ||
-        ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) !=
-            0)
+    if (!AtomicFile::replace(file, data, 0600, &error))
         qWarning().noquote().nospace()
             << objectName() << ": Cannot keep the protection owners: " << error;
 }

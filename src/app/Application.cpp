@@ -51,18 +51,29 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
     : QObject(parent), m_application(application)
 {
     setObjectName(QStringLiteral("Application"));
+    const bool classic = Env::classicView();
+    createLogAndSettings(classic);
+    createObjects(classic);
+    wireObjects();
+    publishToQml(classic);
+    runStartChecks(singleInstance, serviceProgram, classic);
+}
+
+// The log first, so that the system information and the settings' messages reach the log
+// window; then the settings and the language, which every later object reads.
+void Application::createLogAndSettings(bool classic)
+{
     m_engine = new QQmlApplicationEngine(this);
     m_qmlBridge = new QmlBridge(m_engine, this);
     m_translator = new QTranslator(this);
     m_settings = GeneralSettings::instance();
     QQmlEngine::setObjectOwnership(&m_account, QQmlEngine::CppOwnership);
 
-    Logger *logger = Logger::instance();
     m_logListModel = new LogListModel(this);
-    connect(logger, &Logger::logMessageAdded, m_logListModel, &LogListModel::appendLine);
+    connect(Logger::instance(), &Logger::logMessageAdded, m_logListModel,
+            &LogListModel::appendLine);
     printSystemInfo();
 
-    const bool classic = Env::classicView();
     if (!m_settings->initialSetupCompleted())
         m_settings->resetAllSettings();
     else if (classic)
@@ -72,26 +83,30 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
     connect(languageSettings, &LanguageSettings::languageChanged, this,
             &Application::onLanguageChanged);
     onLanguageChanged(languageSettings->language());
+}
 
+// In the start order: the service link (which starts connecting at once), the QML types,
+// the update checker, the theme, the API client, the VPN core and the latency measurement.
+void Application::createObjects(bool classic)
+{
     m_serviceController = new ServiceController(!Env::themeEditorMode(), this);
-    connect(m_serviceController, &ServiceController::initialConnectionStatusChanged, this,
-            &Application::onInitialConnectionStatusChanged);
-
     registerQmlComponentsAndTypes(classic);
-
     m_update = new Update(this);
-    connect(m_update, &Update::newVersionIsAvailable, this,
-            &Application::showNotificationAboutNewVersion);
-
     initializeTheme();
     initializeFonts();
-
     m_networkApi = new NetworkApi(this);
     m_vpnCore = new VpnCore(m_networkApi, this);
+    m_multiPing = new MultiPing(this);
+}
+
+void Application::wireObjects()
+{
+    connect(m_serviceController, &ServiceController::initialConnectionStatusChanged, this,
+            &Application::onInitialConnectionStatusChanged);
+    connect(m_update, &Update::newVersionIsAvailable, this,
+            &Application::showNotificationAboutNewVersion);
     connect(m_serviceController, &ServiceController::processOutput, m_vpnCore,
             &VpnCore::onServiceControllerProcessOutput);
-
-    m_multiPing = new MultiPing(this);
     connect(m_multiPing, &MultiPing::lastRequestFinished, this,
             &Application::onLastPingRequestFinished);
 
@@ -108,14 +123,17 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
     connect(m_vpnCore, &VpnCore::killSwitchEventActivated, this,
             &Application::onKillSwitchEventActivated);
     connect(this, &Application::userLogged, m_vpnCore, &VpnCore::onUserLogged);
+}
 
+void Application::publishToQml(bool classic)
+{
     QmlBridge::ContextObjects objects;
     objects.dnsProxy = m_vpnCore->dnsProxyController();
     objects.env = Env::instance();
     objects.internetChecker = new InternetChecker(this);
-    objects.languageSettings = languageSettings;
+    objects.languageSettings = m_settings->languageSettings();
     objects.logListModel = m_logListModel;
-    objects.logger = logger;
+    objects.logger = Logger::instance();
     objects.modernUiSettings = m_settings->modernUiSettings();
     objects.networkApi = m_networkApi;
     objects.qmlApp = this;
@@ -128,7 +146,13 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
     objects.uiUtils = UiUtils::instance();
     objects.vpnCore = m_vpnCore;
     m_qmlBridge->setContextProperties(objects, classic);
+}
 
+// The interfaces and the start checks; the main QML file only when they pass, then the
+// tray and the check that the privileged service runs.
+void Application::runStartChecks(SingleInstance *singleInstance, const QString &serviceProgram,
+                                 bool classic)
+{
     m_interfaceInfo.refresh(!SupportedProtocols::instance()->wireGuardIsSupported());
 
     m_startChecksPassed = initialized();

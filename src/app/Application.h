@@ -112,6 +112,14 @@ signals:
     void userLogged(bool logged);
 
 private:
+    // The start, in order.
+    void createLogAndSettings(bool classic);
+    void createObjects(bool classic);
+    void wireObjects();
+    void publishToQml(bool classic);
+    void runStartChecks(SingleInstance *singleInstance, const QString &serviceProgram,
+                        bool classic);
+
     void initializeTheme();
     void initializeFonts();
     bool initialized();
