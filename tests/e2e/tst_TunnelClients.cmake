@@ -1,3 +1,0 @@
-target_link_libraries(${TEST_TARGET} PRIVATE varnel_vpnlab)
-add_dependencies(${TEST_TARGET} varnel_tunnel_programs)
-set_tests_properties(${TEST_NAME} PROPERTIES LABELS "root;tunnel;e2e" RUN_SERIAL TRUE TIMEOUT 600)

@@ -1,0 +1,1 @@
+varnel_test_rules(ServiceController ServiceProcess DEPENDS vpn-service LABELS service)

@@ -1,0 +1,5 @@
+# A disconnection against the real vpn-service, which runs the tunnel programs from the
+# program's folder: this test has a folder of its own for its stand-in openvpn; openvpn's
+# log goes into the machine's program data folder, the one the service allows.
+varnel_test_rules(OpenVpnClientStop DEPENDS vpn-service INCLUDE tests/e2e OUTPUT_DIR tests/vpn-stop
+                  LABELS root vpn service SERIAL)
