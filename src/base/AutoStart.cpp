@@ -1,5 +1,6 @@
 #include "base/AutoStart.h"
 
+#include "base/Log.h"
 #include "base/Utils.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,7 @@
 #include <QtDebug>
 
 namespace {
-const char logPrefix[] = "AutoStart: ";
+const char logName[] = "AutoStart";
 }
 
 QString AutoStart::autostartFilePath()
@@ -42,22 +43,18 @@ bool AutoStart::setEnabled(bool enable)
         if (source.open(QIODevice::ReadOnly | QIODevice::Text))
             content = source.readAll();
         else
-            qWarning().noquote().nospace()
-                << logPrefix
+            Log::warning(logName)
                 << QStringLiteral("Cannot open source file: %1").arg(source.fileName());
         QFile destination(entry);
         if (destination.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
             destination.write(content);
         else
-            qWarning().noquote().nospace()
-                << logPrefix << QStringLiteral("Cannot open source file: %1").arg(entry);
+            Log::warning(logName) << QStringLiteral("Cannot open source file: %1").arg(entry);
     } else if (!enable) {
         QFile::remove(entry);
     }
     const bool exists = enabled();
-    qInfo().noquote().nospace() << logPrefix
-                                << QStringLiteral("Set enabled: '%1', status '%2'")
-                                       .arg(Utils::boolString(enable),
-                                            Utils::boolString(exists == enable));
+    Log::info(logName) << QStringLiteral("Set enabled: '%1', status '%2'")
+                              .arg(Utils::boolString(enable), Utils::boolString(exists == enable));
     return exists;
 }

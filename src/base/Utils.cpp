@@ -1,5 +1,7 @@
 #include "base/Utils.h"
 
+#include "base/Log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -49,16 +51,15 @@ QString Utils::urlToLocalFile(const QString &url)
 QJsonDocument Utils::rawDataToJsonDocument(const QByteArray &data, const QString &objectName)
 {
     if (data.isEmpty()) {
-        qCritical().noquote().nospace() << objectName << ": Data is empty";
+        Log::critical(objectName) << "Data is empty";
         return QJsonDocument();
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
-        qCritical().noquote().nospace()
-            << objectName
-            << QStringLiteral(": Cannot parse JSON document. Error: '%1'").arg(error.errorString());
-        qCritical().noquote().nospace() << objectName << ": " << QString::fromUtf8(data);
+        Log::critical(objectName)
+            << QStringLiteral("Cannot parse JSON document. Error: '%1'").arg(error.errorString());
+        Log::critical(objectName) << QString::fromUtf8(data);
         return QJsonDocument();
     }
     return document;
@@ -126,8 +127,7 @@ QTemporaryFile *Utils::createTempFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCritical().noquote().nospace()
-            << "Utils: "
+        Log::critical("Utils")
             << QStringLiteral("Cannot read local temporary file for path '%1'").arg(path);
         return nullptr;
     }
@@ -141,8 +141,7 @@ QTemporaryFile *Utils::createTempFile(const QString &path)
             return plain;
         }
         delete plain;
-        qCritical().noquote().nospace()
-            << "Utils: "
+        Log::critical("Utils")
             << QStringLiteral("Cannot create local temporary file for path '%1'").arg(path);
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "protection/StatusFileWriter.h"
 
+#include "base/Log.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -94,8 +96,8 @@ bool StatusFileWriter::writeFile(const QString &path, const QByteArray &content)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.commit()) {
-        qWarning().noquote().nospace() << logName << ": Can't write '" << QFileInfo(path).fileName()
-                                       << "': " << file.errorString();
+        Log::warning(logName) << "Can't write '" << QFileInfo(path).fileName()
+                              << "': " << file.errorString();
         return false;
     }
     return true;
