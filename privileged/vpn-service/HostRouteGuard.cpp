@@ -1,4 +1,4 @@
-#include "HostRouteGuard.h"
+#include "vpn-service/HostRouteGuard.h"
 
 #include "common/NumericAddress.h"
 #include "common/ObjectLog.h"

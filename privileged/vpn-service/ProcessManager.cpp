@@ -1,9 +1,9 @@
-#include "ProcessManager.h"
+#include "vpn-service/ProcessManager.h"
 
-#include "ServiceChildProcess.h"
 #include "common/ObjectLog.h"
 #include "common/SecurePath.h"
 #include "common/ToolStandby.h"
+#include "vpn-service/ServiceChildProcess.h"
 
 #include <QDebug>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "ServiceChildProcess.h"
+#include "vpn-service/ServiceChildProcess.h"
 
 #include "common/ObjectLog.h"
 

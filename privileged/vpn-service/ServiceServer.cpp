@@ -1,11 +1,11 @@
-#include "ServiceServer.h"
+#include "vpn-service/ServiceServer.h"
 
-#include "PeerCredentials.h"
-#include "ServiceCommand.h"
 #include "common/AtomicFile.h"
 #include "common/ObjectLog.h"
 #include "common/SecurePath.h"
 #include "common/WireGuardRecord.h"
+#include "vpn-service/PeerCredentials.h"
+#include "vpn-service/ServiceCommand.h"
 
 #include <cstdio>
 #include <unistd.h>
