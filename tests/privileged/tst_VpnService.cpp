@@ -1335,6 +1335,8 @@ void TestVpnService::survivesConnectionsEndingWhileSending()
     QCOMPARE(m_client->lines.at(1), QStringLiteral("finished:1,0,dns\n"));
     QTRY_COMPARE_WITH_TIMEOUT(m_service->log().count("Client disconnected"), disconnectedBefore + 3,
                               5000);
+    // The next instance waits (started once the run has ended).
+    QTRY_COMPARE_WITH_TIMEOUT(waitingPids("dns").size(), 2, 5000);
     m_client->send(QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns")));
     QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 4, 5000);
     QCOMPARE(m_client->lines.at(3), QStringLiteral("finished:2,0,dns\n"));
