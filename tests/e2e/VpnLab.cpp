@@ -19,9 +19,10 @@ int g_labCounter = 0;
 // Our programs, whose ends the lab checks; any other (servers, tools) is not ours to judge.
 bool isOurProgram(const QString &path)
 {
-    static const QStringList ours{QStringLiteral("vpn-service"), QStringLiteral("killswitch"),
-                                  QStringLiteral("dns"),         QStringLiteral("wireguard-service"),
-                                  QStringLiteral("varnelvpn"),   QStringLiteral("lab_client")};
+    static const QStringList ours{
+        QStringLiteral("vpn-service"), QStringLiteral("killswitch"),
+        QStringLiteral("dns"),         QStringLiteral("wireguard-service"),
+        QStringLiteral("varnelvpn"),   QStringLiteral("lab_client")};
     return ours.contains(QFileInfo(path).fileName());
 }
 } // namespace
