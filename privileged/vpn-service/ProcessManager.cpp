@@ -208,14 +208,17 @@ void ProcessManager::onStarted(ServiceChildProcess *process)
                                   << process->processId() << ")";
         return;
     }
-    Run &run = m_runs[index];
-    run.started = true;
+    m_runs[index].started = true;
+    // A copy: the receivers of the signals below may change the table of runs.
+    const Run run = m_runs.at(index);
     ObjectLog::info(this) << "Started '" << run.tag << "' (run " << run.id << ", pid "
                           << process->processId() << ")";
     emit statusLine(QStringLiteral("started:%1,0,%2\n").arg(run.id).arg(run.tag), run.owner);
     emit runStarted(run.id, process->processId());
-    if (run.pendingSignal != 0)
-        signalRun(run, run.pendingSignal);
+    // Still there, and a signal asked for meanwhile: sent now.
+    const int now = indexOf(process);
+    if (now >= 0 && m_runs.at(now).pendingSignal != 0)
+        signalRun(m_runs[now], m_runs.at(now).pendingSignal);
 }
 
 void ProcessManager::signalRun(Run &run, int signalNumber)
@@ -252,7 +255,7 @@ void ProcessManager::onErrorOccurred(ServiceChildProcess *process, QProcess::Pro
     emit statusLine(
         QStringLiteral("started:%1,%2,%3\n").arg(run.id).arg(statusFailedToStart).arg(run.tag),
         run.owner);
-    release(index);
+    release(process);
     emit runEnded(run.id, -1);
 }
 
@@ -280,7 +283,7 @@ void ProcessManager::onFinished(ServiceChildProcess *process, int exitCode,
                           << code;
     emit statusLine(QStringLiteral("finished:%1,%2,%3\n").arg(run.id).arg(code).arg(run.tag),
                     run.owner);
-    release(index);
+    release(process);
     // The next run of the tag finds an instance waiting again; started only now, so that
     // it does not compete with the run for the processor.
     if (m_standbyPrograms.contains(run.tag) && !m_standbys.contains(run.tag))
@@ -305,8 +308,12 @@ void ProcessManager::onOutput(ServiceChildProcess *process)
     }
 }
 
-void ProcessManager::release(int index)
+void ProcessManager::release(const ServiceChildProcess *process)
 {
+    // Found again: whoever received the lines sent before may have changed the table.
+    const int index = indexOf(process);
+    if (index < 0)
+        return;
     Run run = m_runs.takeAt(index);
     for (const QString &file : qAsConst(run.privateFiles))
         ::unlink(file.toLocal8Bit().constData());
@@ -347,7 +354,8 @@ void ProcessManager::stopAll(int timeoutMs)
     if (m_runs.isEmpty())
         return;
     ObjectLog::info(this) << "Stopping all " << m_runs.size() << " programs";
-    for (const Run &run : qAsConst(m_runs))
+    const QList<Run> runs = m_runs;
+    for (const Run &run : runs)
         run.process->signalGroup(SIGTERM);
     QElapsedTimer timer;
     timer.start();
@@ -365,7 +373,7 @@ void ProcessManager::stopAll(int timeoutMs)
             emit statusLine(
                 QStringLiteral("finished:%1,%2,%3\n").arg(run.id).arg(128 + SIGKILL).arg(run.tag),
                 run.owner);
-            release(index);
+            release(process);
             emit runEnded(run.id, 128 + SIGKILL);
         }
     }

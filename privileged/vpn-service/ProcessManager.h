@@ -102,7 +102,7 @@ private:
     void onErrorOccurred(ServiceChildProcess *process, QProcess::ProcessError error);
     void onFinished(ServiceChildProcess *process, int exitCode, QProcess::ExitStatus status);
     void onOutput(ServiceChildProcess *process);
-    void release(int index);
+    void release(const ServiceChildProcess *process);
     void signalRun(Run &run, int signalNumber);
     int signalRuns(const QString &tag, uid_t requester, int signalNumber, const char *verb);
     int indexOf(const ServiceChildProcess *process) const;

@@ -79,6 +79,17 @@ void ServiceServer::shutdown()
 {
     m_tcpServer.close();
     m_processes.stopAll(3000);
+    // Ended without a word back to this object: it may be going, its tables with it (the
+    // sockets of unfinished handshakes belong to the TCP server, which goes after them).
+    const QList<PendingConnection> pending = m_pending.values();
+    m_pending.clear();
+    for (const PendingConnection &connection : pending) {
+        if (connection.socket.isNull())
+            continue;
+        connection.socket->disconnect(this);
+        connection.socket->abort();
+        connection.socket->deleteLater();
+    }
     const QList<QWebSocket *> clients = m_clients.keys();
     m_clients.clear();
     for (QWebSocket *client : clients) {
@@ -340,15 +351,28 @@ void ServiceServer::onRunEnded(int id, int code)
     }
 }
 
+QList<QPointer<QWebSocket>> ServiceServer::clientsOf(uid_t uid) const
+{
+    QList<QPointer<QWebSocket>> clients;
+    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
+        if (it.value() == uid)
+            clients << it.key();
+    }
+    return clients;
+}
+
 void ServiceServer::sendToUser(const QString &line, uid_t uid)
 {
-    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
-        if (it.value() == uid) {
-            // Out at once: a report such as "protection in force" must not wait behind the
-            // work that follows it in this turn of the event loop.
-            it.key()->sendTextMessage(line);
-            it.key()->flush();
-        }
+    // A write that fails ends its connection at once (and so removes it from the table):
+    // walk a copy and send only to those still there.
+    for (const QPointer<QWebSocket> &client : clientsOf(uid)) {
+        if (client.isNull() || !m_clients.contains(client.data()))
+            continue;
+        // Out at once: a report such as "protection in force" must not wait behind the
+        // work that follows it in this turn of the event loop.
+        client->sendTextMessage(line);
+        if (!client.isNull() && m_clients.contains(client.data()))
+            client->flush();
     }
 }
 

@@ -77,6 +77,8 @@ private:
     void handleCommand(QWebSocket *client, const QString &text, uid_t peerUid);
     void startProgram(QWebSocket *client, const ProgramPolicy::Launch &launch, uid_t peerUid);
     void sendToUser(const QString &line, uid_t uid);
+    // The user's connections now: a copy to walk while sending may end some of them.
+    QList<QPointer<QWebSocket>> clientsOf(uid_t uid) const;
     // Who has the kill switch and the system DNS in force survives a restart of the
     // service: kept in the private folder.
     QString protectionFile() const;

@@ -51,15 +51,26 @@ private:
         return process;
     }
 
+    // Ends the program with SIGTERM; it must end in order, with code 0, never of a signal
+    // (a failure of the current test otherwise).
     static void stop(QProcess *process)
     {
+        QString problem;
         if (process->state() != QProcess::NotRunning) {
             process->terminate();
-            if (!process->waitForFinished(5000))
+            if (!process->waitForFinished(5000)) {
+                problem = QStringLiteral("the program did not end within 5 s of SIGTERM");
                 process->kill();
+            }
             process->waitForFinished();
         }
+        if (problem.isEmpty() && process->exitStatus() == QProcess::CrashExit)
+            problem = QStringLiteral("the program ended of signal %1").arg(process->exitCode());
+        else if (problem.isEmpty() && process->exitCode() != 0)
+            problem = QStringLiteral("the program ended with code %1").arg(process->exitCode());
         process->deleteLater();
+        if (!problem.isEmpty())
+            QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
     }
 
 private slots:
@@ -135,6 +146,7 @@ private slots:
 
         QProcess *second = start();
         QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         delete second;
         stop(next);

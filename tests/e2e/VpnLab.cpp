@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
+#include <QtTest>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -13,7 +15,17 @@
 
 namespace {
 int g_labCounter = 0;
+
+// Our programs, whose ends the lab checks; any other (servers, tools) is not ours to judge.
+bool isOurProgram(const QString &path)
+{
+    static const QStringList ours{
+        QStringLiteral("vpn-service"), QStringLiteral("killswitch"),
+        QStringLiteral("dns"),         QStringLiteral("wireguard-service"),
+        QStringLiteral("varnelvpn"),   QStringLiteral("lab_client")};
+    return ours.contains(QFileInfo(path).fileName());
 }
+} // namespace
 
 VpnLab::VpnLab(const QString &prefix)
 {
@@ -87,15 +99,28 @@ void VpnLab::down()
 {
     leaveClientNamespace();
     for (auto &process : m_processes) {
-        if (process->state() != QProcess::NotRunning) {
+        const bool running = process->state() != QProcess::NotRunning;
+        if (running) {
             process->terminate();
             if (!process->waitForFinished(5000)) {
+                if (m_ours.contains(process.get())) {
+                    m_endProblems << QStringLiteral("%1 did not end within 5 s of SIGTERM")
+                                         .arg(m_ours.value(process.get()).program);
+                    m_ours[process.get()].checked = true;
+                }
                 process->kill();
                 process->waitForFinished(5000);
             }
         }
+        checkEnd(process.get(), running);
     }
     m_processes.clear();
+    m_ours.clear();
+    if (!m_endProblems.isEmpty()) {
+        const QString problems = m_endProblems.join(QStringLiteral("; "));
+        m_endProblems.clear();
+        QTest::qFail(qPrintable(problems), __FILE__, __LINE__);
+    }
     if (!m_up && !QDir(QStringLiteral("/tmp/vpnlab-") + m_name).exists())
         return;
     QProcess process;
@@ -200,8 +225,60 @@ QProcess *VpnLab::startIn(const QString &ns, const QStringList &arguments)
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->start(QStringLiteral("ip"),
                    QStringList{QStringLiteral("netns"), QStringLiteral("exec"), ns} + arguments);
+    // "ip netns exec" becomes the program itself: its end is the program's.
+    if (isOurProgram(arguments.value(0)))
+        m_ours.insert(process.get(), Watched{QFileInfo(arguments.value(0)).fileName()});
     m_processes.push_back(std::move(process));
     return m_processes.back().get();
+}
+
+void VpnLab::expectSignal(QProcess *process, int signalNumber)
+{
+    if (m_ours.contains(process))
+        m_ours[process].expectedSignal = signalNumber;
+}
+
+QStringList VpnLab::endProblems() const
+{
+    QStringList problems = m_endProblems;
+    for (const auto &process : m_processes) {
+        if (process->state() != QProcess::NotRunning || !m_ours.contains(process.get()))
+            continue;
+        const Watched &watched = m_ours.value(process.get());
+        if (watched.checked)
+            continue;
+        if (process->exitStatus() == QProcess::CrashExit &&
+            process->exitCode() != watched.expectedSignal)
+            problems << QStringLiteral("%1 ended of signal %2")
+                            .arg(watched.program)
+                            .arg(process->exitCode());
+    }
+    return problems;
+}
+
+void VpnLab::checkEnd(QProcess *process, bool byDown)
+{
+    if (!m_ours.contains(process) || m_ours.value(process).checked)
+        return;
+    Watched &watched = m_ours[process];
+    watched.checked = true;
+    if (process->error() == QProcess::FailedToStart) {
+        m_endProblems << QStringLiteral("%1 did not start").arg(watched.program);
+        return;
+    }
+    if (process->exitStatus() == QProcess::CrashExit) {
+        if (process->exitCode() != watched.expectedSignal)
+            m_endProblems << QStringLiteral("%1 ended of signal %2%3")
+                                 .arg(watched.program)
+                                 .arg(process->exitCode())
+                                 .arg(byDown ? QStringLiteral(" (after SIGTERM)") : QString());
+        return;
+    }
+    // An end of its own has the code the test expects of it, which the test checks.
+    if (byDown && process->exitCode() != 0)
+        m_endProblems << QStringLiteral("%1 ended with code %2 after SIGTERM")
+                             .arg(watched.program)
+                             .arg(process->exitCode());
 }
 
 QProcess *VpnLab::startInClient(const QStringList &arguments)

@@ -13,7 +13,10 @@
 //   lab.down();                          // also done by the destructor
 //
 // down() first returns the calling thread to the namespace it came from, then ends every
-// process in both namespaces and deletes them. If the test program dies, a watcher
+// process in both namespaces and deletes them. How each of our own programs started here
+// ended is checked then: never of a signal the test did not announce with expectSignal(),
+// and code 0 when down() ended it with SIGTERM (a code of its own end is the test's to
+// check); anything else fails the current test. If the test program dies, a watcher
 // started by up() removes the lab. Servers use the development credential set of the
 // build directory (VARNEL_BINARY_DIR/dev-credentials); tests that embed other
 // credentials must skip (see usesDevCredentials()).
@@ -67,6 +70,10 @@ public:
     // and ends it at down(). Output goes to the returned process's channels (merged).
     QProcess *startInClient(const QStringList &arguments);
     QProcess *startInServer(const QStringList &arguments);
+    // The test ends (or has ended) the process with that signal: not a fault.
+    void expectSignal(QProcess *process, int signalNumber);
+    // What went wrong at the ends of our programs that have ended so far.
+    QStringList endProblems() const;
 
     // Runs a program in a namespace to its end; returns its exit code (-1 when it could
     // not run or took longer than timeoutMs) and its merged output.
@@ -83,6 +90,14 @@ protected:
 private:
     QProcess *startIn(const QString &ns, const QStringList &arguments);
     int runIn(const QString &ns, const QStringList &arguments, QString *output, int timeoutMs);
+    struct Watched
+    {
+        QString program; // the file name of one of our programs
+        int expectedSignal = 0;
+        bool checked = false;
+    };
+    // Notes how the process ended if it is one of ours; byDown: down() sent its SIGTERM.
+    void checkEnd(QProcess *process, bool byDown);
 
     QString m_name;
     QString m_error;
@@ -90,4 +105,6 @@ private:
     bool m_up = false;
     int m_originalNamespaceFd = -1;
     std::vector<std::unique_ptr<QProcess>> m_processes;
+    QMap<QProcess *, Watched> m_ours;
+    QStringList m_endProblems;
 };

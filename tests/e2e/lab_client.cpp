@@ -10,7 +10,7 @@
 // and VARNEL_LAB_WG_KEY. "connect" connects with the kill switch on and stays; "startup"
 // does what the client does when it starts (clean up what an earlier run left) and ends.
 // Lines on standard output: "SERVICE" once the service answers, "STATE NAME" at every
-// state change, "DONE" when start-up is over.
+// state change, "DONE" when start-up is over. SIGTERM ends it in order, with code 0.
 #include "LabFixture.h"
 #include "api/NetworkApi.h"
 #include "base/NetworkUtils.h"
@@ -21,9 +21,13 @@
 #include "settings/GeneralSettings.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +40,14 @@ void say(const QByteArray &line)
 QString env(const char *name)
 {
     return QString::fromUtf8(qgetenv(name));
+}
+
+int g_terminationPipe[2] = {-1, -1};
+
+void onTermination(int)
+{
+    const char byte = 1;
+    (void)!::write(g_terminationPipe[1], &byte, 1);
 }
 
 } // namespace
@@ -104,6 +116,19 @@ int main(int argc, char *argv[])
         });
         api.requestServerList();
     };
+    // SIGTERM leaves the event loop, so that the program ends as after a quit.
+    if (::pipe2(g_terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("lab_client: pipe");
+        return 1;
+    }
+    QSocketNotifier termination(g_terminationPipe[0], QSocketNotifier::Read);
+    QObject::connect(&termination, &QSocketNotifier::activated, &app, [] {
+        char byte = 0;
+        while (::read(g_terminationPipe[0], &byte, 1) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+    std::signal(SIGTERM, onTermination);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, begin);
     poll.start(50);

@@ -208,6 +208,10 @@ void TestCrashRecovery::killWhileConnected()
         QVERIFY2(!found.isEmpty(), qPrintable(target));
         pids << found;
     }
+    if (killed.contains(QStringLiteral("vpn-service")))
+        m_lab->expectSignal(m_lab->service(), SIGKILL);
+    if (killed.contains(QStringLiteral("client")))
+        m_lab->expectSignal(client, SIGKILL);
     for (qint64 pid : qAsConst(pids))
         ::kill(pid_t(pid), SIGKILL);
     if (killed.contains(QStringLiteral("vpn-service")))
@@ -235,6 +239,7 @@ void TestCrashRecovery::killWhileConnected()
     // The next start: what is left of the client goes (a crash too), the service starts
     // again if it was killed, then the client starts.
     if (client->state() != QProcess::NotRunning) {
+        m_lab->expectSignal(client, SIGKILL);
         client->kill();
         QVERIFY(client->waitForFinished(5000));
     }

@@ -120,7 +120,16 @@ void TestSoak::checkGrowth(const QString &who, const QList<Sample> &samples)
           maxOf(first, &Sample::threads), maxOf(last, &Sample::threads), firstRss, lastRss);
     QVERIFY2(maxOf(last, &Sample::files) <= maxOf(first, &Sample::files) + 2, qPrintable(who));
     QVERIFY2(maxOf(last, &Sample::threads) <= maxOf(first, &Sample::threads) + 2, qPrintable(who));
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's allocator holds freed blocks in its quarantine (256 MiB by default)
+    // and keeps its shadow memory and pools: resident memory grows with the work done, not
+    // with what is kept. LeakSanitizer checks what is kept in this build instead.
+    qInfo("soak: %s resident memory not judged: this is an AddressSanitizer build, whose "
+          "allocator's quarantine grows resident memory with the work done",
+          qPrintable(who));
+#else
     QVERIFY2(lastRss <= firstRss + std::max<qint64>(2048, firstRss / 20), qPrintable(who));
+#endif
 }
 
 void TestSoak::connectDisconnectCycles()

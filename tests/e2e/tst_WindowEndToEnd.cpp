@@ -385,6 +385,8 @@ void TestWindowEndToEnd::cleanup()
 
 void TestWindowEndToEnd::cleanupTestCase()
 {
+    // The driver's last answer tells how the program ended: code 0, never a signal.
+    QString programEnd;
     if (m_session) {
         if (m_session->state() == QProcess::Running) {
             m_session->write("[\"quit\"]\n");
@@ -393,6 +395,14 @@ void TestWindowEndToEnd::cleanupTestCase()
                 m_session->terminate();
                 m_session->waitForFinished(10000);
             }
+            programEnd = QStringLiteral("no answer to quit");
+            for (const QByteArray &line : m_session->readAll().split('\n')) {
+                const QJsonObject answer = QJsonDocument::fromJson(line).object();
+                if (answer.value(QStringLiteral("value")).toString() == QLatin1String("quit"))
+                    programEnd = answer.value(QStringLiteral("ok")).toBool()
+                                     ? QString()
+                                     : answer.value(QStringLiteral("error")).toString();
+            }
         }
         m_session.reset();
     }
@@ -400,6 +410,7 @@ void TestWindowEndToEnd::cleanupTestCase()
         run(QStringLiteral("bash"),
             {demoDir + QStringLiteral("/demo-network.sh"), QStringLiteral("down")}, nullptr,
             120000);
+    QVERIFY2(programEnd.isEmpty(), qPrintable(programEnd));
 }
 
 void TestWindowEndToEnd::loginWrongThenRight()

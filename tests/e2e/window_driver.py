@@ -27,7 +27,8 @@ given, is an AT-SPI role name such as "push button", "text", "label", "check box
   ["screenshot", PATH]                    the whole display as PNG
   ["sleep", SECONDS]                      waits
   ["alive"]                               whether the program still runs
-  ["quit"]                                ends the program (SIGTERM) and this driver
+  ["quit"]                                ends the program (SIGTERM) and this driver; the
+                                          answer's "returncode" is how the program ended
 """
 
 import json
@@ -305,4 +306,8 @@ if program.poll() is None:
         program.wait(20)
     except subprocess.TimeoutExpired:
         program.kill()
-print(json.dumps({"ok": True, "value": "quit"}), flush=True)
+        program.wait()
+# How the program ended: code 0, or a negative number for the signal it died of.
+print(json.dumps({"ok": program.returncode == 0, "value": "quit",
+                  "returncode": program.returncode,
+                  "error": "the program ended with %d" % program.returncode}), flush=True)

@@ -24,6 +24,14 @@ if [[ $(id -u) -ne 0 ]]; then
     echo "SKIP: needs root (installs and purges the package); run as root"
     exit 77
 fi
+# The package ships release programs. A sanitizer build's programs need the sanitizer
+# runtime, and its leak checker ends the probe with an error for what the X, GL and font
+# libraries keep until exit: what this test would judge is not the package users get.
+# The plain test command (scripts/test.sh) runs it on the release build.
+if grep -q '^VARNEL_SANITIZE:BOOL=ON$' "$build_dir/CMakeCache.txt" 2>/dev/null; then
+    echo "SKIP: $build_dir is a sanitizer build (VARNEL_SANITIZE=ON); the package is tested from the release build"
+    exit 77
+fi
 # What the machine had before, kept in the build directory so that a run that was killed
 # (where no trap runs) is undone by the next one.
 state=$build_dir/package-test.state

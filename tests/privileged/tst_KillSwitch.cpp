@@ -577,6 +577,7 @@ void tst_KillSwitch::waitingInstance()
     waiting.closeWriteChannel();
     QVERIFY(waiting.waitForFinished(10000));
     const QString output = QString::fromUtf8(waiting.readAll());
+    QVERIFY2(waiting.exitStatus() == QProcess::NormalExit, qPrintable(output));
     if (applies) {
         QVERIFY2(waiting.exitCode() == 0, qPrintable(output));
         QCOMPARE(ours(), expected);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -14,7 +15,10 @@
 #include <QtTest>
 #include <csignal>
 #include <grp.h>
+#include <linux/sockios.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +50,70 @@ public:
 
 private:
     QWebSocket m_socket;
+};
+
+// A WebSocket connection made by hand, so that the test decides when and how its socket
+// ends: reset() ends it with a TCP reset, after which every write of the service to it
+// fails.
+class RawWebSocket
+{
+public:
+    bool open(quint16 port)
+    {
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!m_socket.waitForConnected(5000))
+            return false;
+        m_socket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                       "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                       "Sec-WebSocket-Version: 13\r\n\r\n");
+        QByteArray reply;
+        while (!reply.contains("\r\n\r\n")) {
+            if (!m_socket.waitForReadyRead(5000))
+                return false;
+            reply += m_socket.readAll();
+        }
+        return reply.startsWith("HTTP/1.1 101");
+    }
+
+    // Sends one masked text frame (as a client must) and waits until the service's kernel
+    // has it, whether or not the service reads.
+    bool sendText(const QByteArray &text)
+    {
+        const char mask[4] = {0x1f, 0x2e, 0x3d, 0x4c};
+        QByteArray frame(1, char(0x81));
+        if (text.size() < 126) {
+            frame += char(0x80 | text.size());
+        } else {
+            frame += char(0x80 | 126);
+            frame += char((text.size() >> 8) & 0xff);
+            frame += char(text.size() & 0xff);
+        }
+        frame.append(mask, 4);
+        for (int i = 0; i < text.size(); ++i)
+            frame += char(text.at(i) ^ mask[i % 4]);
+        if (m_socket.write(frame) != frame.size() || !m_socket.flush())
+            return false;
+        return QTest::qWaitFor(
+            [this]() {
+                int unacknowledged = -1;
+                return ::ioctl(int(m_socket.socketDescriptor()), SIOCOUTQ, &unacknowledged) == 0 &&
+                       unacknowledged == 0;
+            },
+            5000);
+    }
+
+    // Ends the connection with a reset rather than an orderly close.
+    bool reset()
+    {
+        const struct linger hard = {1, 0};
+        const bool ok = ::setsockopt(int(m_socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard,
+                                     sizeof hard) == 0;
+        m_socket.abort();
+        return ok;
+    }
+
+private:
+    QTcpSocket m_socket;
 };
 
 // @MPORT@: the management port the test listens on.
@@ -263,6 +331,7 @@ private slots:
     void waitingToolGetsTheCheckedCommand();
     void waitingToolEndsWithTheService();
     void waitingToolRunBelongsToItsUser();
+    void survivesConnectionsEndingWhileSending();
 
 private:
     // A stand-in that waits for its command like the real tools: notes its process id in
@@ -715,8 +784,7 @@ void TestVpnService::endsProgramsWhenStopping()
     QTRY_VERIFY(!readFile(pidFile).trimmed().isEmpty());
     const pid_t pid = pid_t(readFile(pidFile).trimmed().toInt());
     QVERIFY(pid > 0);
-    m_service->stop();
-    QCOMPARE(m_service->process().exitCode(), 0);
+    QVERIFY2(m_service->stop(), qPrintable(m_service->problems().join("; ")));
     QVERIFY(::kill(pid, 0) != 0);
     QVERIFY(m_service->log().contains("Stopping all 1 programs"));
 }
@@ -1177,8 +1245,7 @@ void TestVpnService::waitingToolEndsWithTheService()
         const qint64 dnsPid = waitingPids("dns").at(0);
         QVERIFY(isAlive(ksPid) && isAlive(dnsPid));
         if (killed) {
-            m_service->process().kill();
-            QVERIFY(m_service->process().waitForFinished(5000));
+            QVERIFY(m_service->kill());
         } else {
             m_service->stop();
         }
@@ -1230,6 +1297,50 @@ void TestVpnService::waitingToolRunBelongsToItsUser()
     QTRY_COMPARE_WITH_TIMEOUT(userA.lines().size(), 2, 5000);
     QCOMPARE(userA.lines().at(1), QStringLiteral("finished:1,%1,killswitch\n").arg(128 + SIGTERM));
     QVERIFY2(!QFile::exists(ranFile()), readFile(ranFile()).constData());
+}
+
+void TestVpnService::survivesConnectionsEndingWhileSending()
+{
+    // Three more connections of the fixture client's user (all its share); all are reset
+    // while the service is held, after one of them asked for a tool that waits, started
+    // ahead: its started line goes out at once, to all four connections of the user, and
+    // the writes to the reset ones fail and end them while the line is being sent.
+    QVERIFY(m_service->writeProgram(QStringLiteral("dns"), waitingStandIn("dns")));
+    QVERIFY(restartWithWaitingTools());
+    QTRY_COMPARE_WITH_TIMEOUT(waitingPids("dns").size(), 1, 5000);
+    const int connectedBefore = m_service->log().count("Client connected (user 0)");
+    RawWebSocket asking;
+    RawWebSocket silent[2];
+    QVERIFY(asking.open(m_service->port()));
+    for (RawWebSocket &connection : silent)
+        QVERIFY(connection.open(m_service->port()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->log().count("Client connected (user 0)"),
+                              connectedBefore + 3, 5000);
+    const int disconnectedBefore = m_service->log().count("Client disconnected");
+
+    const pid_t service = pid_t(m_service->process().processId());
+    QCOMPARE(::kill(service, SIGSTOP), 0);
+    auto resume = qScopeGuard([service]() { ::kill(service, SIGCONT); });
+    QVERIFY(asking.sendText(
+        QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns")).toUtf8()));
+    QVERIFY(asking.reset());
+    for (RawWebSocket &connection : silent)
+        QVERIFY(connection.reset());
+    resume.dismiss();
+    QCOMPARE(::kill(service, SIGCONT), 0);
+
+    // The connection left hears of the run, and the service goes on serving it.
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 2, 5000);
+    QCOMPARE(m_client->lines.at(0), QStringLiteral("started:1,0,dns\n"));
+    QCOMPARE(m_client->lines.at(1), QStringLiteral("finished:1,0,dns\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->log().count("Client disconnected"), disconnectedBefore + 3,
+                              5000);
+    // The next instance waits (started once the run has ended).
+    QTRY_COMPARE_WITH_TIMEOUT(waitingPids("dns").size(), 2, 5000);
+    m_client->send(QStringLiteral("start: \"%1\" \"reset\"").arg(m_service->programPath("dns")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->lines.size(), 4, 5000);
+    QCOMPARE(m_client->lines.at(3), QStringLiteral("finished:2,0,dns\n"));
+    QVERIFY2(m_service->stop(), qPrintable(m_service->problems().join("; ")));
 }
 
 QTEST_GUILESS_MAIN(TestVpnService)

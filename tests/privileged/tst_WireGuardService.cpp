@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 namespace {
 const QString servicePath = QStringLiteral(VARNEL_BINARY_DIR "/app/wireguard-service");
@@ -218,6 +219,7 @@ void TestWireGuardService::wireGuardGoCrashEndsWithError()
                       {QStringLiteral("-KILL"), QStringLiteral("-f"),
                        QStringLiteral("wireguard-go -f %1$").arg(interfaceName)});
     QVERIFY(m_process->waitForFinished(15000));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
     QVERIFY(m_process->exitCode() != 0);
     QCOMPARE(readFile(m_lab->clientResolvConfPath()), resolvBefore);
     QCOMPARE(m_lab->runInClient({QStringLiteral("ip"), QStringLiteral("link"),
@@ -237,6 +239,7 @@ void TestWireGuardService::refusedConfigurationRunsNothing()
         "\nAllowedIPs = 0.0.0.0/0\nEndpoint = " + m_lab->serverIp().toLatin1() + ":55888\n\n";
     QVERIFY(startService(config));
     QVERIFY(m_process->waitForFinished(15000));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
     QVERIFY(m_process->exitCode() != 0);
     QTRY_VERIFY(!waitForLines(QStringLiteral(">STATE:ERROR:"), 0).isEmpty());
     QCOMPARE(waitForLines(QStringLiteral(">STATE:ERROR:"), 0).first().count(QLatin1Char(':')), 2);
@@ -265,6 +268,7 @@ void TestWireGuardService::killedRunIsPutBackByTheNextStart()
 
     // Killed without a chance to clean up: its wireguard-go follows it and takes the
     // interface along, but the name servers stay switched.
+    m_lab->expectSignal(m_process, SIGKILL);
     m_process->kill();
     QVERIFY(m_process->waitForFinished(15000));
     const QString interfaceName = interfaceLines.first().mid(11);
@@ -335,6 +339,7 @@ void TestWireGuardService::killedRunIsUndone()
 
     // Killed together: the service first, so that it cannot begin its own tear-down on
     // seeing wireguard-go end.
+    m_lab->expectSignal(m_process, SIGKILL);
     m_process->kill();
     QVERIFY(m_process->waitForFinished(15000));
     if (killWireGuardGoToo)
@@ -413,6 +418,7 @@ void TestWireGuardService::killedTearDownKeepsTheUserDns()
         return close > 0 ? stat.mid(close + 2, 1) : QByteArray();
     };
     QTRY_COMPARE_WITH_TIMEOUT(state(), QByteArray("T"), 15000);
+    m_lab->expectSignal(m_process, SIGKILL);
     m_process->kill();
     QVERIFY(m_process->waitForFinished(15000));
     QTRY_COMPARE_WITH_TIMEOUT(clientWireGuardGoCount(), 0, 10000);

@@ -8,6 +8,11 @@
 //
 // Program places below the application directory:
 //     openvpn/bin/openvpn, wireguard/bin/wireguard-service, killswitch, dns
+//
+// How the service ended is checked every time: ended by stop() it must exit with code 0,
+// and it must never end of a signal the test did not send with kill() nor end on its own
+// once it listened. Whatever went wrong fails the current test when the harness goes (or
+// at once, through stop()'s result).
 #pragma once
 
 #include <QDir>
@@ -18,6 +23,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 class VpnServiceHarness
 {
@@ -33,7 +39,12 @@ public:
     {
     }
 
-    ~VpnServiceHarness() { stop(); }
+    ~VpnServiceHarness()
+    {
+        stop();
+        if (!m_problems.isEmpty())
+            QTest::qFail(qPrintable(m_problems.join(QStringLiteral("; "))), __FILE__, __LINE__);
+    }
 
     static QString servicePath() { return QStringLiteral(VARNEL_BINARY_DIR "/app/vpn-service"); }
 
@@ -92,6 +103,9 @@ public:
     bool start(quint16 port = 0, const QStringList &extraArguments = {})
     {
         stop();
+        m_listening = false;
+        m_endChecked = false;
+        m_expectedSignal = 0;
         m_port = port ? port : freePort();
         const qint64 logSizeBefore = QFileInfo(logFile()).size();
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -111,8 +125,10 @@ public:
                 return false;
             QFile file(logFile());
             if (file.open(QIODevice::ReadOnly) && file.seek(qMax<qint64>(0, logSizeBefore)) &&
-                file.readAll().contains("Listening on"))
+                file.readAll().contains("Listening on")) {
+                m_listening = true;
                 return true;
+            }
             // Also notices a service that ended at once.
             if (m_process.waitForFinished(20))
                 return false;
@@ -120,17 +136,42 @@ public:
         return false;
     }
 
-    // Ends the service with SIGTERM (it then ends its programs) and waits for it.
-    void stop()
+    // Ends the service with SIGTERM (it then ends its programs) and waits for it. True when
+    // this run of the service ended as it should (see above); otherwise the reason is kept
+    // and reported by problems() and when the harness goes.
+    bool stop()
+    {
+        const int problemsBefore = m_problems.size();
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(10000)) {
+                m_problems << QStringLiteral("vpn-service did not end within 10 s of SIGTERM");
+                m_process.kill();
+                m_process.waitForFinished(2000);
+                m_endChecked = true;
+            }
+            checkEnd(true);
+        } else {
+            checkEnd(false);
+        }
+        return m_problems.size() == problemsBefore;
+    }
+
+    // Ends the service with SIGKILL, as a crash would, and waits for it: this end is not a
+    // fault. True when it ended of that signal.
+    bool kill()
     {
         if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
+            return false;
+        m_expectedSignal = SIGKILL;
+        m_process.kill();
+        if (!m_process.waitForFinished(5000))
+            return false;
+        return m_process.exitStatus() == QProcess::CrashExit && m_process.exitCode() == SIGKILL;
     }
+
+    // What went wrong at the ends of the service so far; empty when nothing did.
+    QStringList problems() const { return m_problems; }
 
     QProcess &process() { return m_process; }
 
@@ -141,6 +182,29 @@ public:
     }
 
 private:
+    // Notes a run of the service that ended other than it should. byStop: it ended on our
+    // SIGTERM.
+    void checkEnd(bool byStop)
+    {
+        if (m_endChecked)
+            return;
+        m_endChecked = true;
+        if (m_process.error() == QProcess::FailedToStart)
+            return;
+        if (m_process.exitStatus() == QProcess::CrashExit) {
+            if (m_process.exitCode() != m_expectedSignal)
+                m_problems
+                    << QStringLiteral("vpn-service ended of signal %1").arg(m_process.exitCode());
+            return;
+        }
+        if (byStop && m_process.exitCode() != 0)
+            m_problems << QStringLiteral("vpn-service ended with code %1 after SIGTERM")
+                              .arg(m_process.exitCode());
+        else if (!byStop && m_listening)
+            m_problems << QStringLiteral("vpn-service ended on its own with code %1")
+                              .arg(m_process.exitCode());
+    }
+
     QString writeEmptyConfig() const
     {
         const QString path = m_base.path() + QStringLiteral("/vpn-service.conf");
@@ -157,4 +221,8 @@ private:
     QString m_dataDir;
     QProcess m_process;
     quint16 m_port = 0;
+    bool m_listening = false; // the current run got as far as listening
+    bool m_endChecked = true; // the current run's end has been looked at
+    int m_expectedSignal = 0; // sent by kill()
+    QStringList m_problems;
 };
