@@ -96,7 +96,7 @@ void GeneralSettings::setUserName(const QString &userName)
 {
     if (userName == m_userName)
         return;
-    m_userName = userName.simplified();
+    m_userName = userName;
     emit userNameChanged(m_userName);
 }
 
@@ -104,7 +104,7 @@ void GeneralSettings::setPassword(const QString &password)
 {
     if (password == m_password)
         return;
-    m_password = password.simplified();
+    m_password = password;
     emit passwordChanged(m_password);
 }
 
