@@ -1,5 +1,7 @@
 #include "common/SignalWatcher.h"
 
+#include "common/ObjectLog.h"
+
 #include <QDebug>
 #include <QSocketNotifier>
 #include <csignal>
@@ -25,7 +27,7 @@ SignalWatcher::SignalWatcher(QObject *parent) : QObject(parent), m_notifier(null
 {
     setObjectName(QStringLiteral("SignalWatcher"));
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0) {
-        qCritical().noquote().nospace() << objectName() << ": Cannot create the signal pipe";
+        ObjectLog::critical(this) << "Cannot create the signal pipe";
         return;
     }
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -49,7 +51,7 @@ void SignalWatcher::onReadable()
 {
     char byte = 0;
     while (::read(signalPipe[0], &byte, 1) == 1) {
-        qInfo().noquote().nospace() << objectName() << ": Signal " << int(byte) << " received";
+        ObjectLog::info(this) << "Signal " << int(byte) << " received";
         emit terminationRequested(int(byte));
     }
 }

@@ -1,6 +1,7 @@
-#include "HostRouteGuard.h"
+#include "vpn-service/HostRouteGuard.h"
 
 #include "common/NumericAddress.h"
+#include "common/ObjectLog.h"
 #include "common/SecurePath.h"
 
 #include <QDebug>
@@ -73,7 +74,7 @@ HostRouteGuard::HostRouteGuard(const QString &folder) : m_folder(folder) {}
 
 void HostRouteGuard::log(const QString &text) const
 {
-    qInfo().noquote().nospace() << "HostRouteGuard: " << text;
+    ObjectLog::info("HostRouteGuard") << text;
 }
 
 QString HostRouteGuard::recordPath(int id) const

@@ -1,4 +1,4 @@
-#include "OpenVpnConfigCheck.h"
+#include "vpn-service/OpenVpnConfigCheck.h"
 
 #include "common/ConfigText.h"
 

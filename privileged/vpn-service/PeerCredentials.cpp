@@ -1,4 +1,4 @@
-#include "PeerCredentials.h"
+#include "vpn-service/PeerCredentials.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,8 +1,9 @@
-#include "ProcessManager.h"
+#include "vpn-service/ProcessManager.h"
 
-#include "ServiceChildProcess.h"
+#include "common/ObjectLog.h"
 #include "common/SecurePath.h"
 #include "common/ToolStandby.h"
+#include "vpn-service/ServiceChildProcess.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -84,19 +85,18 @@ int ProcessManager::start(const ProgramPolicy::Launch &launch, uid_t owner, bool
     m_runs.append(run);
 
     connect(stopTimer, &QTimer::timeout, process, [this, process]() {
-        qWarning().noquote().nospace() << objectName() << ": Program did not stop, killing it";
+        ObjectLog::warning(this) << "Program did not stop, killing it";
         process->signalGroup(SIGKILL);
     });
     if (waiting) {
-        qInfo().noquote().nospace()
-            << objectName() << ": Handing '" << launch.tag << "' (run " << run.id << ") for user "
-            << owner << " to the instance waiting for it";
+        ObjectLog::info(this) << "Handing '" << launch.tag << "' (run " << run.id << ") for user "
+                              << owner << " to the instance waiting for it";
         onStarted(process);
         return run.id;
     }
     watch(process);
-    qInfo().noquote().nospace() << objectName() << ": Starting '" << launch.tag << "' (run "
-                                << run.id << ") for user " << owner;
+    ObjectLog::info(this) << "Starting '" << launch.tag << "' (run " << run.id << ") for user "
+                          << owner;
     process->start(launch.program, launch.arguments, QIODevice::ReadOnly);
     return run.id;
 }
@@ -133,8 +133,8 @@ void ProcessManager::startStandby(const QString &tag)
     QString error;
     const QByteArray identity = fileIdentity(program);
     if (identity.isEmpty() || !SecurePath::isTrustedExecutable(program, &error)) {
-        qInfo().noquote().nospace() << objectName() << ": No instance of '" << tag
-                                    << "' waits: " << (error.isEmpty() ? program : error);
+        ObjectLog::info(this) << "No instance of '" << tag
+                              << "' waits: " << (error.isEmpty() ? program : error);
         return;
     }
     auto *process = new ServiceChildProcess(this);
@@ -152,8 +152,8 @@ ServiceChildProcess *ProcessManager::takeStandby(const ProgramPolicy::Launch &la
     if (it.value().program != launch.program ||
         it.value().fileIdentity != fileIdentity(launch.program)) {
         // It has not acted yet: ended at once; a new one starts when this run has ended.
-        qInfo().noquote().nospace() << objectName() << ": The instance of '" << launch.tag
-                                    << "' started from an earlier program file is ended";
+        ObjectLog::info(this) << "The instance of '" << launch.tag
+                              << "' started from an earlier program file is ended";
         ServiceChildProcess *outdated = it.value().process;
         m_standbys.erase(it);
         outdated->disconnect(this);
@@ -204,14 +204,14 @@ void ProcessManager::onStarted(ServiceChildProcess *process)
     if (index < 0) {
         const QString tag = standbyTagOf(process);
         if (!tag.isEmpty())
-            qInfo().noquote().nospace() << objectName() << ": An instance of '" << tag
-                                        << "' waits (pid " << process->processId() << ")";
+            ObjectLog::info(this) << "An instance of '" << tag << "' waits (pid "
+                                  << process->processId() << ")";
         return;
     }
     Run &run = m_runs[index];
     run.started = true;
-    qInfo().noquote().nospace() << objectName() << ": Started '" << run.tag << "' (run " << run.id
-                                << ", pid " << process->processId() << ")";
+    ObjectLog::info(this) << "Started '" << run.tag << "' (run " << run.id << ", pid "
+                          << process->processId() << ")";
     emit statusLine(QStringLiteral("started:%1,0,%2\n").arg(run.id).arg(run.tag), run.owner);
     emit runStarted(run.id, process->processId());
     if (run.pendingSignal != 0)
@@ -240,8 +240,7 @@ void ProcessManager::onErrorOccurred(ServiceChildProcess *process, QProcess::Pro
     if (index < 0) {
         const QString tag = standbyTagOf(process);
         if (!tag.isEmpty()) {
-            qWarning().noquote().nospace()
-                << objectName() << ": Failed to start an instance of '" << tag << "'";
+            ObjectLog::warning(this) << "Failed to start an instance of '" << tag << "'";
             m_standbys.remove(tag);
             process->disconnect(this);
             process->deleteLater();
@@ -249,8 +248,7 @@ void ProcessManager::onErrorOccurred(ServiceChildProcess *process, QProcess::Pro
         return;
     }
     const Run run = m_runs.at(index);
-    qWarning().noquote().nospace()
-        << objectName() << ": Failed to start '" << run.tag << "' (run " << run.id << ")";
+    ObjectLog::warning(this) << "Failed to start '" << run.tag << "' (run " << run.id << ")";
     emit statusLine(
         QStringLiteral("started:%1,%2,%3\n").arg(run.id).arg(statusFailedToStart).arg(run.tag),
         run.owner);
@@ -268,8 +266,7 @@ void ProcessManager::onFinished(ServiceChildProcess *process, int exitCode,
             return;
         // Replaced when the next run of the tag has ended.
         onOutput(process);
-        qWarning().noquote().nospace()
-            << objectName() << ": The instance of '" << tag << "' waiting for its command ended";
+        ObjectLog::warning(this) << "The instance of '" << tag << "' waiting for its command ended";
         m_standbys.remove(tag);
         process->disconnect(this);
         process->deleteLater();
@@ -279,8 +276,8 @@ void ProcessManager::onFinished(ServiceChildProcess *process, int exitCode,
     const Run run = m_runs.at(index);
     // After a signal Qt reports the signal number as the exit code.
     const int code = status == QProcess::CrashExit ? 128 + exitCode : exitCode;
-    qInfo().noquote().nospace() << objectName() << ": Finished '" << run.tag << "' (run " << run.id
-                                << ") with code " << code;
+    ObjectLog::info(this) << "Finished '" << run.tag << "' (run " << run.id << ") with code "
+                          << code;
     emit statusLine(QStringLiteral("finished:%1,%2,%3\n").arg(run.id).arg(code).arg(run.tag),
                     run.owner);
     release(index);
@@ -304,7 +301,7 @@ void ProcessManager::onOutput(ServiceChildProcess *process)
             continue;
         if (line.size() > maxOutputLineLength)
             line = line.left(maxOutputLineLength) + QStringLiteral("...");
-        qInfo().noquote().nospace() << objectName() << ": [" << tag << "] " << line;
+        ObjectLog::info(this) << "[" << tag << "] " << line;
     }
 }
 
@@ -325,8 +322,8 @@ int ProcessManager::signalRuns(const QString &tag, uid_t requester, int signalNu
     for (Run &run : m_runs) {
         if (run.tag != tag || (requester != 0 && run.owner != requester))
             continue;
-        qInfo().noquote().nospace() << objectName() << ": " << verb << " '" << tag << "' (run "
-                                    << run.id << ") of user " << run.owner;
+        ObjectLog::info(this) << verb << " '" << tag << "' (run " << run.id << ") of user "
+                              << run.owner;
         signalRun(run, signalNumber);
         ++count;
     }
@@ -349,8 +346,7 @@ void ProcessManager::stopAll(int timeoutMs)
     endStandbys();
     if (m_runs.isEmpty())
         return;
-    qInfo().noquote().nospace() << objectName() << ": Stopping all " << m_runs.size()
-                                << " programs";
+    ObjectLog::info(this) << "Stopping all " << m_runs.size() << " programs";
     for (const Run &run : qAsConst(m_runs))
         run.process->signalGroup(SIGTERM);
     QElapsedTimer timer;

@@ -13,7 +13,7 @@
 // is started when a run of the tag has ended.
 #pragma once
 
-#include "ProgramPolicy.h"
+#include "vpn-service/ProgramPolicy.h"
 
 #include <QHash>
 #include <QList>

@@ -1,10 +1,10 @@
-#include "ProgramPolicy.h"
+#include "vpn-service/ProgramPolicy.h"
 
-#include "OpenVpnConfigCheck.h"
 #include "common/DnsCommandLine.h"
 #include "common/KillSwitchCommandLine.h"
 #include "common/SecurePath.h"
 #include "common/WireGuardConfigFile.h"
+#include "vpn-service/OpenVpnConfigCheck.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>

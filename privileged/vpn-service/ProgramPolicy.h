@@ -3,7 +3,7 @@
 // named in the arguments are read once, checked and handed on as private copies.
 #pragma once
 
-#include "ServiceConfig.h"
+#include "vpn-service/ServiceConfig.h"
 
 #include <QString>
 #include <QStringList>

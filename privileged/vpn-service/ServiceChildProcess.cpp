@@ -1,4 +1,6 @@
-#include "ServiceChildProcess.h"
+#include "vpn-service/ServiceChildProcess.h"
+
+#include "common/ObjectLog.h"
 
 #include <QDebug>
 
@@ -33,8 +35,8 @@ void ServiceChildProcess::runAtNormalPriority()
 {
     const qint64 id = processId();
     if (id > 0 && ::setpriority(PRIO_PROCESS, id_t(id), 0) != 0)
-        qWarning().noquote().nospace() << objectName() << ": Cannot raise the priority of " << id
-                                       << ": " << std::strerror(errno);
+        ObjectLog::warning(this) << "Cannot raise the priority of " << id << ": "
+                                 << std::strerror(errno);
 }
 
 void ServiceChildProcess::setupChildProcess()

@@ -1,4 +1,4 @@
-#include "ServiceCommand.h"
+#include "vpn-service/ServiceCommand.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "ServiceConfig.h"
+#include "vpn-service/ServiceConfig.h"
 
 #include "BuildConfig.h"
 #include "common/SecurePath.h"

@@ -1,4 +1,4 @@
-#include "ServiceLog.h"
+#include "vpn-service/ServiceLog.h"
 
 #include <QDateTime>
 #include <QMutex>

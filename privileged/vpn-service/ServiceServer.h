@@ -9,10 +9,10 @@
 // program slots; commands that lift protection never wait for a slot.
 #pragma once
 
-#include "HostRouteGuard.h"
-#include "ProcessManager.h"
-#include "ProgramPolicy.h"
-#include "ServiceConfig.h"
+#include "vpn-service/HostRouteGuard.h"
+#include "vpn-service/ProcessManager.h"
+#include "vpn-service/ProgramPolicy.h"
+#include "vpn-service/ServiceConfig.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,9 @@
 // vpn-service: runs the tunnel, kill-switch and DNS programs for the client as root.
-#include "ServiceConfig.h"
-#include "ServiceLog.h"
-#include "ServiceServer.h"
 #include "common/SecurePath.h"
 #include "common/SignalWatcher.h"
+#include "vpn-service/ServiceConfig.h"
+#include "vpn-service/ServiceLog.h"
+#include "vpn-service/ServiceServer.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "api/ZipArchive.h"
 #include "base/AppPaths.h"
+#include "base/Log.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -44,7 +45,7 @@ QString LogCollector::collect(const QStringList &folders, const QStringList &ext
     cleanup();
     const QString folder = temporaryFolder();
     if (folder.isEmpty()) {
-        qWarning().noquote().nospace() << objectName() << ": No temporary folder";
+        Log::warning(this) << "No temporary folder";
         return {};
     }
     const QString archivePath =

@@ -4,6 +4,7 @@
 #include "api/LogCollector.h"
 #include "api/NetworkApiReply.h"
 #include "base/Env.h"
+#include "base/Log.h"
 #include "base/Logger.h"
 #include "base/NetworkReplyTimeout.h"
 #include "base/NetworkUtils.h"
@@ -77,7 +78,7 @@ void NetworkApi::apiRequestWireguardData(const QString &login, const QString &pa
 {
     if (m_newRequestsDisabled)
         return;
-    qInfo().noquote().nospace() << objectName() << ": Request wireguard data";
+    Log::info(this) << "Request wireguard data";
     QNetworkRequest request(QUrl(NetworkUtils::apiWireguardData(login)));
     const QByteArray credentials = (login + QLatin1Char(':') + password).toUtf8().toBase64();
     request.setRawHeader("Authorization", "Basic " + credentials);
@@ -101,13 +102,12 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString &title, con
                                      const QString &replyTo, bool attachLogs)
 {
     const QString description = message.left(Env::maxFeedbackMessageLength());
-    qInfo().noquote().nospace()
-        << objectName() << ": "
-        << QString("Feedback type: %1, title: '%2', replyTo: '%3', message: '%4', attach "
-                   "logs: '%5'")
-               .arg(feedbackType)
-               .arg(title.left(50), replyTo.simplified(), description,
-                    Utils::boolString(attachLogs));
+    Log::info(this) << QString(
+                           "Feedback type: %1, title: '%2', replyTo: '%3', message: '%4', attach "
+                           "logs: '%5'")
+                           .arg(feedbackType)
+                           .arg(title.left(50), replyTo.simplified(), description,
+                                Utils::boolString(attachLogs));
 
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     multiPart->append(textPart(QStringLiteral("type"), QString::number(feedbackType)));
@@ -136,7 +136,7 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString &title, con
             else
                 dump.remove();
         } else {
-            qWarning().noquote().nospace() << objectName() << ": Can't save settings to file!";
+            Log::warning(this) << "Can't save settings to file!";
         }
 
         Logger::instance()->flush(); // the log attached is complete up to this line
@@ -146,7 +146,7 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString &title, con
         QFile archive(archivePath);
         const bool opened = !archivePath.isEmpty() && archive.open(QIODevice::ReadOnly);
         if (opened && archive.size() >= maxAttachmentSize) {
-            qWarning().noquote().nospace() << objectName() << ": Attachment size exceed max limit!";
+            Log::warning(this) << "Attachment size exceed max limit!";
             archive.close();
             delete collector;
         } else if (opened) {
@@ -163,7 +163,7 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString &title, con
             archive.close();
             collector->setParent(multiPart);
         } else {
-            qWarning().noquote().nospace() << objectName() << ": Can't open attachment!";
+            Log::warning(this) << "Can't open attachment!";
             delete collector;
         }
     }
@@ -226,7 +226,7 @@ bool NetworkApi::processSomeRequests(QNetworkReply *reply, const QString &url,
 {
     if (url == NetworkUtils::geoIp() || url == NetworkUtils::serverList())
         return false;
-    qInfo().noquote().nospace() << objectName() << ": " << QString("'%1' finished").arg(label);
+    Log::info(this) << QString("'%1' finished").arg(label);
     if (url == NetworkUtils::validateLogin()) {
         const NetworkApiReply apiReply(body, reply->error(), reply->errorString());
         emit requestLoginFinished(
@@ -252,10 +252,9 @@ void NetworkApi::onFinished(QNetworkReply *reply)
 
     if (!processSomeRequests(reply, url, body, label)) {
         if (reply->error() != QNetworkReply::NoError) {
-            qWarning().noquote().nospace() << objectName() << ": "
-                                           << QString("'%1', error: %2 (code: %3)")
-                                                  .arg(label, errorText)
-                                                  .arg(static_cast<int>(reply->error()));
+            Log::warning(this) << QString("'%1', error: %2 (code: %3)")
+                                      .arg(label, errorText)
+                                      .arg(static_cast<int>(reply->error()));
             if (url == NetworkUtils::geoIp()) {
                 emit requestCurrentIpAddressFinished(Location());
             } else if (url == NetworkUtils::serverList()) {
@@ -263,25 +262,22 @@ void NetworkApi::onFinished(QNetworkReply *reply)
             } else if (url.startsWith(wireGuardPrefix)) {
                 emit apiRequestWireGuardAccountFinished(WireGuardAccount());
             } else {
-                qInfo().noquote().nospace()
-                    << objectName() << ": " << QString("API Request URL: %1").arg(label);
+                Log::info(this) << QString("API Request URL: %1").arg(label);
             }
         } else if (url == NetworkUtils::geoIp()) {
             const Location location(body);
-            qInfo().noquote().nospace() << objectName() << ": "
-                                        << QString("Request '%1', IP: %2 (%3)")
-                                               .arg(label, location.ip(), location.countryCode());
+            Log::info(this) << QString("Request '%1', IP: %2 (%3)")
+                                   .arg(label, location.ip(), location.countryCode());
             emit requestCurrentIpAddressFinished(location);
         } else if (url == NetworkUtils::serverList()) {
             // The feed is text: anything after a NUL byte is not part of it.
             const int nul = body.indexOf('\0');
             const QString text = QString::fromUtf8(nul < 0 ? body : body.left(nul));
             m_servers = Server::fromXmlData(text);
-            qInfo().noquote().nospace() << objectName() << ": "
-                                        << QString("Request '%1', %2 servers in %3 countries")
-                                               .arg(label)
-                                               .arg(m_servers.size())
-                                               .arg(Server::allCountryCodes(m_servers).size());
+            Log::info(this) << QString("Request '%1', %2 servers in %3 countries")
+                                   .arg(label)
+                                   .arg(m_servers.size())
+                                   .arg(Server::allCountryCodes(m_servers).size());
             emit requestServerListFinished(m_servers);
         } else if (url.startsWith(wireGuardPrefix)) {
             emit apiRequestWireGuardAccountFinished(WireGuardAccount(body));
@@ -289,8 +285,7 @@ void NetworkApi::onFinished(QNetworkReply *reply)
             m_tariffPlans = TariffPlan::fromData(body);
             emit requestTariffPlansItemsFinished(TariffPlan::toStringList(m_tariffPlans));
         } else {
-            qInfo().noquote().nospace()
-                << objectName() << ": " << QString("'%1' finished").arg(label);
+            Log::info(this) << QString("'%1' finished").arg(label);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "api/NetworkApiReply.h"
 
+#include "base/Log.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -19,8 +21,7 @@ void NetworkApiReply::parse(const QByteArray &body)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {
-        qCritical().noquote().nospace()
-            << objectName() << ": "
+        Log::critical(this)
             << QString("Cannot parse JSON document. Error: '%1'").arg(error.errorString());
         return;
     }

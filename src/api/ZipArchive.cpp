@@ -1,5 +1,7 @@
 #include "api/ZipArchive.h"
 
+#include "base/Log.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -24,8 +26,7 @@ bool ZipArchive::compress(const QStringList &inputs, const QString &archivePath,
         const QString path = QDir::fromNativeSeparators(input);
         const QFileInfo info(path);
         if (!info.exists()) {
-            qWarning().noquote().nospace()
-                << objectName() << ": " << QString("File doesn't exist, skipping: '%1'").arg(path);
+            Log::warning(this) << QString("File doesn't exist, skipping: '%1'").arg(path);
         } else if (info.isDir()) {
             recurseAddDir(path, files, countLimit, sizeLimit);
         } else {
@@ -33,7 +34,7 @@ bool ZipArchive::compress(const QStringList &inputs, const QString &archivePath,
         }
     }
     if (files.isEmpty()) {
-        qWarning().noquote().nospace() << objectName() << ": Input list is empty";
+        Log::warning(this) << "Input list is empty";
         return false;
     }
     return archive(files, archivePath, comment);
@@ -67,8 +68,7 @@ bool ZipArchive::archive(const QStringList &filePaths, const QString &archivePat
     QuaZip zip(archivePath);
     zip.setFileNameCodec("UTF-8");
     if (!zip.open(QuaZip::mdCreate)) {
-        qWarning().noquote().nospace()
-            << objectName() << ": " << QString("Zip error: %1").arg(zip.getZipError());
+        Log::warning(this) << QString("Zip error: %1").arg(zip.getZipError());
         return false;
     }
     for (const QString &path : filePaths) {
@@ -77,44 +77,36 @@ bool ZipArchive::archive(const QStringList &filePaths, const QString &archivePat
             continue;
         QFile input(info.filePath());
         if (!input.open(QIODevice::ReadOnly)) {
-            qWarning().noquote().nospace()
-                << objectName() << ": "
-                << QString("Can't open input file '%1'").arg(input.errorString());
+            Log::warning(this) << QString("Can't open input file '%1'").arg(input.errorString());
             return false;
         }
         QuaZipFile output(&zip);
         if (!output.open(QIODevice::WriteOnly, QuaZipNewInfo(info.fileName(), info.filePath()),
                          nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
-            qWarning().noquote().nospace()
-                << objectName() << ": "
-                << QString("Can't open output file '%1'").arg(output.getZipError());
+            Log::warning(this) << QString("Can't open output file '%1'").arg(output.getZipError());
             return false;
         }
         char buffer[65536];
         qint64 read = 0;
         while ((read = input.read(buffer, sizeof(buffer))) > 0) {
             if (output.write(buffer, read) != read || output.getZipError() != UNZ_OK) {
-                qWarning().noquote().nospace()
-                    << objectName() << ": " << QString("Zip error: %1").arg(output.getZipError());
+                Log::warning(this) << QString("Zip error: %1").arg(output.getZipError());
                 return false;
             }
         }
         output.close();
         if (output.getZipError() != UNZ_OK) {
-            qWarning().noquote().nospace()
-                << objectName() << ": " << QString("Zip error: %1").arg(output.getZipError());
+            Log::warning(this) << QString("Zip error: %1").arg(output.getZipError());
             return false;
         }
         input.close();
-        qInfo().noquote().nospace()
-            << objectName() << ": " << QString("Added: '%1'").arg(info.absoluteFilePath());
+        Log::info(this) << QString("Added: '%1'").arg(info.absoluteFilePath());
     }
     if (!comment.isEmpty())
         zip.setComment(comment);
     zip.close();
     if (zip.getZipError() != UNZ_OK) {
-        qWarning().noquote().nospace()
-            << objectName() << ": " << QString("Zip error: %1").arg(zip.getZipError());
+        Log::warning(this) << QString("Zip error: %1").arg(zip.getZipError());
         return false;
     }
     return true;

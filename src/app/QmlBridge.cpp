@@ -2,6 +2,7 @@
 
 #include "api/Account.h"
 #include "app/QmlTypes.h"
+#include "base/Log.h"
 #include "core/VpnConnectionInfo.h"
 #include "interface/theme/DashCircle.h"
 #include "records/SpeedInfo.h"
@@ -114,8 +115,7 @@ bool QmlBridge::invokeMethodInQml(const QString &method, QObject *object,
                                         Q_ARG(QVariant, argument))
             : QMetaObject::invokeMethod(target, name.constData(), Qt::AutoConnection);
     if (!invoked) {
-        qCritical().noquote().nospace()
-            << objectName() << ": " << QStringLiteral("Cannot invoke method '%1'").arg(method);
+        Log::critical(this) << QStringLiteral("Cannot invoke method '%1'").arg(method);
     }
     return invoked;
 }
@@ -135,8 +135,7 @@ void QmlBridge::loadWindow(const QString &url, const QString &method, const QStr
                 return;
             disconnect(*connection);
             if (!object) {
-                qCritical().noquote().nospace()
-                    << objectName() << ": "
+                Log::critical(this)
                     << QStringLiteral("Cannot create window '%1'").arg(windowUrl.toString());
                 if (exitOnFailure)
                     QCoreApplication::exit(-1);

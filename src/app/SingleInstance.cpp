@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "base/Log.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -56,8 +58,7 @@ void SingleInstance::startServer()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_serverPath)) {
-        qWarning().noquote().nospace()
-            << objectName() << ": Cannot listen for other instances: " << m_server->errorString();
+        Log::warning(this) << "Cannot listen for other instances: " << m_server->errorString();
         return;
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::readConnection);

@@ -1,5 +1,7 @@
 #include "app/TerminationWatcher.h"
 
+#include "base/Log.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QtDebug>
@@ -24,7 +26,7 @@ TerminationWatcher::TerminationWatcher(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("TerminationWatcher"));
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0) {
-        qWarning().noquote().nospace() << objectName() << ": Cannot watch termination signals";
+        Log::warning(this) << "Cannot watch termination signals";
         return;
     }
     m_notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
@@ -54,8 +56,7 @@ void TerminationWatcher::readSignal()
 {
     unsigned char number = 0;
     while (::read(signalSockets[1], &number, 1) == 1) {
-        qInfo().noquote().nospace()
-            << objectName() << ": Signal " << int(number) << " received, quitting";
+        Log::info(this) << "Signal " << int(number) << " received, quitting";
         emit terminationRequested(number);
         QCoreApplication::quit();
     }

@@ -1,6 +1,7 @@
 #include "app/Update.h"
 
 #include "BuildConfig.h"
+#include "base/Log.h"
 #include "base/Utils.h"
 
 #include <QCoreApplication>
@@ -25,9 +26,8 @@ Update::Update(QObject *parent, const QString &toolPath) : QObject(parent), m_to
             QStringLiteral("%1/%2").arg(QCoreApplication::applicationDirPath(), toolName));
     if (!QFileInfo::exists(m_toolPath)) {
         m_enabled = false;
-        qWarning().noquote().nospace() << objectName() << ": "
-                                       << QStringLiteral("Disabled, '%1' does not exist")
-                                              .arg(QFileInfo(m_toolPath).fileName());
+        Log::warning(this) << QStringLiteral("Disabled, '%1' does not exist")
+                                  .arg(QFileInfo(m_toolPath).fileName());
     }
 }
 
@@ -60,7 +60,7 @@ void Update::checkForUpdatesProcessFinished()
     if (output.contains(QLatin1String(noUpdatesText)))
         return;
     if (output.contains(QLatin1String(noSourcesText))) {
-        qInfo().noquote().nospace() << objectName() << ": " << output;
+        Log::info(this) << output;
         return;
     }
 
@@ -83,22 +83,18 @@ void Update::checkForUpdatesProcessFinished()
                 versions.append(version);
         }
     } else if (!output.contains(QLatin1Char('<'))) {
-        qWarning().noquote().nospace() << objectName() << ": "
-                                       << "The document does not have a root element";
+        Log::warning(this) << "The document does not have a root element";
     } else {
-        qWarning().noquote().nospace() << objectName() << ": "
-                                       << "Failed to parse updates XML: " << errorMessage
-                                       << " at line " << errorLine << " column " << errorColumn;
+        Log::warning(this) << "Failed to parse updates XML: " << errorMessage << " at line "
+                           << errorLine << " column " << errorColumn;
     }
 
     if (versions.isEmpty()) {
-        qInfo().noquote().nospace() << objectName() << ": " << noUpdatesText;
+        Log::info(this) << noUpdatesText;
         emit newVersionIsAvailable(QString());
         return;
     }
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << "New version is available for " << appName << ": "
-                                << versions.first();
+    Log::info(this) << "New version is available for " << appName << ": " << versions.first();
     emit newVersionIsAvailable(versions.first());
 }
 
@@ -109,7 +105,6 @@ void Update::updateApp()
     qint64 pid = 0;
     const bool started =
         QProcess::startDetached(m_toolPath, {QStringLiteral("--updater")}, QString(), &pid);
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << "Maintenance tool started in update mode: "
-                                << Utils::boolString(started) << ", pid: " << pid;
+    Log::info(this) << "Maintenance tool started in update mode: " << Utils::boolString(started)
+                    << ", pid: " << pid;
 }

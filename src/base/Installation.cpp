@@ -1,6 +1,7 @@
 #include "base/Installation.h"
 
 #include "base/LinuxSystemUtils.h"
+#include "base/Log.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -78,9 +79,8 @@ void Installation::check()
     }
     const QStringList missing = missingFiles(QCoreApplication::applicationDirPath());
     if (!missing.isEmpty()) {
-        qWarning().noquote().nospace()
-            << objectName()
-            << ": Missing in the application folder: " << missing.join(QStringLiteral(", "));
+        Log::warning(this) << "Missing in the application folder: "
+                           << missing.join(QStringLiteral(", "));
         m_lastError = tr("Your installation is corrupted.");
         return;
     }

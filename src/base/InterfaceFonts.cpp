@@ -1,5 +1,7 @@
 #include "base/InterfaceFonts.h"
 
+#include "base/Log.h"
+
 #include <QFontDatabase>
 #include <QResource>
 #include <QtDebug>
@@ -33,7 +35,7 @@ bool InterfaceFonts::load()
                     : resource.uncompressedData();
             const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
             if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family())) {
-                qWarning().noquote().nospace() << "InterfaceFonts: Can't load font " << file;
+                Log::warning("InterfaceFonts") << "Can't load font " << file;
                 all = false;
             }
         }

@@ -1,5 +1,6 @@
 #include "base/NetworkReplyTimeout.h"
 
+#include "base/Log.h"
 #include "base/NetworkUtils.h"
 
 #include <QDebug>
@@ -17,7 +18,7 @@ NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply *reply, int milliseconds)
 void NetworkReplyTimeout::set(QNetworkReply *reply, int milliseconds)
 {
     if (!reply) {
-        qWarning().noquote().nospace() << "ReplyTimeout: Reply doesn't exists";
+        Log::warning("ReplyTimeout") << "Reply doesn't exists";
         return;
     }
     new NetworkReplyTimeout(reply, milliseconds);
@@ -28,14 +29,13 @@ void NetworkReplyTimeout::onTimeout()
     m_timer.stop();
     auto *reply = qobject_cast<QNetworkReply *>(parent());
     if (!reply) {
-        qWarning().noquote().nospace() << objectName() << ": Reply doesn't exists";
+        Log::warning(this) << "Reply doesn't exists";
         return;
     }
     if (reply->isRunning()) {
         reply->close();
         // The label, not the address: it would carry the host and maybe a login.
-        qInfo().noquote().nospace() << objectName() << ": "
-                                    << QString("Request '%1', cancelled by timer")
-                                           .arg(NetworkUtils::maskedUrl(reply->url().toString()));
+        Log::info(this) << QString("Request '%1', cancelled by timer")
+                               .arg(NetworkUtils::maskedUrl(reply->url().toString()));
     }
 }

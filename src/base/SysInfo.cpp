@@ -1,6 +1,7 @@
 #include "base/SysInfo.h"
 
 #include "BuildConfig.h"
+#include "base/Log.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -61,7 +62,7 @@ QString SysInfo::versionFromComponents(const QByteArray &xml)
         }
     }
     if (reader.hasError()) {
-        qInfo().noquote().nospace() << "SysInfo: Cannot parse XML: " << reader.errorString();
+        Log::info("SysInfo") << "Cannot parse XML: " << reader.errorString();
     }
     return QString();
 }

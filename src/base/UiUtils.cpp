@@ -1,5 +1,6 @@
 #include "base/UiUtils.h"
 
+#include "base/Log.h"
 #include "base/Logger.h"
 
 #include <QDesktopServices>
@@ -28,8 +29,7 @@ void UiUtils::openLogFolder()
 {
     const QString folder = Logger::instance()->logDirPath();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        qWarning().noquote().nospace() << objectName() << ": "
-                                       << "Can't open openUrl " << folder;
+        Log::warning(this) << "Can't open openUrl " << folder;
 }
 
 QString UiUtils::unknownFlagSource()
@@ -49,8 +49,7 @@ QString UiUtils::countryFlagSource(const QString &countryCode) const
         QStringLiteral(":/resources/icons/flags/%1.png").arg(countryCode.toLower());
     if (plainCode.match(countryCode).hasMatch() && QFile::exists(resource))
         return QStringLiteral("qrc") + resource;
-    qWarning().noquote().nospace()
-        << objectName() << ": "
+    Log::warning(this)
         << QStringLiteral("Resource for country code '%1' does not exist").arg(countryCode);
     return unknownFlagSource();
 }

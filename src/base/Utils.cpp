@@ -1,5 +1,7 @@
 #include "base/Utils.h"
 
+#include "base/Log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -126,8 +128,7 @@ QTemporaryFile *Utils::createTempFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCritical().noquote().nospace()
-            << "Utils: "
+        Log::critical("Utils")
             << QStringLiteral("Cannot read local temporary file for path '%1'").arg(path);
         return nullptr;
     }
@@ -141,8 +142,7 @@ QTemporaryFile *Utils::createTempFile(const QString &path)
             return plain;
         }
         delete plain;
-        qCritical().noquote().nospace()
-            << "Utils: "
+        Log::critical("Utils")
             << QStringLiteral("Cannot create local temporary file for path '%1'").arg(path);
         return nullptr;
     }

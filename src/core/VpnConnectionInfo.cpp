@@ -1,5 +1,6 @@
 #include "core/VpnConnectionInfo.h"
 
+#include "base/Log.h"
 #include "records/NetworkProtocol.h"
 #include "settings/GeneralSettings.h"
 #include "vpn/SupportedProtocols.h"
@@ -38,7 +39,7 @@ QString VpnConnectionInfo::elapsedTimeText(qint64 seconds)
 void VpnConnectionInfo::failValidation(VpnError error, const QString &text)
 {
     m_vpnConnectionErrorText = text;
-    qWarning().noquote().nospace() << objectName() << ": " << text;
+    Log::warning(this) << text;
     emit vpnConnectionErrorChanged(error);
     emit vpnConnectionErrorTextChanged(text);
 }

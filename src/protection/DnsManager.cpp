@@ -1,6 +1,7 @@
 #include "protection/DnsManager.h"
 
 #include "base/LinuxSystemUtils.h"
+#include "base/Log.h"
 #include "base/Utils.h"
 
 #include <QCoreApplication>
@@ -88,11 +89,9 @@ void DnsManager::print()
 {
     for (int i = 0; i < m_networkConnectionList.size(); ++i) {
         const NetworkConnection &connection = m_networkConnectionList.at(i);
-        qInfo().noquote().nospace()
-            << objectName() << ": "
-            << QStringLiteral("'%1' (%2), IPv4: '%3', IPv6: '%4'")
-                   .arg(connection.connectionName(), connection.connectionType(),
-                        connection.userIpv4Settings().toCommaSeparatedString(true),
-                        connection.userIpv6Settings().toCommaSeparatedString(true));
+        Log::info(this) << QStringLiteral("'%1' (%2), IPv4: '%3', IPv6: '%4'")
+                               .arg(connection.connectionName(), connection.connectionType(),
+                                    connection.userIpv4Settings().toCommaSeparatedString(true),
+                                    connection.userIpv6Settings().toCommaSeparatedString(true));
     }
 }

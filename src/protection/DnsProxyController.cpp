@@ -1,5 +1,7 @@
 #include "protection/DnsProxyController.h"
 
+#include "base/Log.h"
+
 #include <QDebug>
 
 #include "base/Utils.h"
@@ -19,7 +21,7 @@ bool DnsProxyController::proxyIsRunning() const
 void DnsProxyController::start()
 {
     const bool running = proxyIsRunning();
-    qInfo().noquote().nospace() << objectName() << ": Running: " << Utils::boolString(running);
+    Log::info(this) << "Running: " << Utils::boolString(running);
     if (!running)
         return;
     // A second start while watching would leave the first watcher behind.
@@ -50,7 +52,7 @@ bool DnsProxyController::isRunning() const
 void DnsProxyController::onDnsProxyWatcherNewLine(QString line)
 {
     if (line.contains(QStringLiteral("Ready")))
-        qInfo().noquote().nospace() << objectName() << ": " << line;
+        Log::info(this) << line;
 }
 
 void DnsProxyController::onDnsProxyWatcherNewThreatDetected(QString domain)

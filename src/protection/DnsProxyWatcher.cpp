@@ -1,5 +1,7 @@
 #include "protection/DnsProxyWatcher.h"
 
+#include "base/Log.h"
+
 #include <QDebug>
 
 #include "protection/DnsProxyConfiguration.h"
@@ -12,12 +14,12 @@ DnsProxyWatcher::DnsProxyWatcher(QObject *parent) : QObject(parent)
             &DnsProxyWatcher::onNewThreatDetected);
     m_logWatcher.setFile(DnsProxyConfiguration::logFileName(), false, false);
     connect(&m_logWatcher, &FileWatcher::lineReaded, this, &DnsProxyWatcher::onNewLogLine);
-    qInfo().noquote().nospace() << objectName() << ": Started";
+    Log::info(this) << "Started";
 }
 
 DnsProxyWatcher::~DnsProxyWatcher()
 {
-    qInfo().noquote().nospace() << objectName() << ": Stopped";
+    Log::info(this) << "Stopped";
 }
 
 QDateTime DnsProxyWatcher::currentDateTime() const
@@ -35,8 +37,7 @@ void DnsProxyWatcher::onNewThreatDetected(QString domain)
     if (!isNewRecordInHash(domain))
         return;
     emit newThreatDetected(domain);
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("New threat detected from '%1'").arg(domain);
+    Log::info(this) << QStringLiteral("New threat detected from '%1'").arg(domain);
 }
 
 bool DnsProxyWatcher::isNewRecordInHash(const QString &name)
@@ -50,8 +51,6 @@ bool DnsProxyWatcher::isNewRecordInHash(const QString &name)
     const QDateTime previous = it.value();
     it.value() = now;
     const qint64 seconds = previous.secsTo(now);
-    qInfo().noquote().nospace()
-        << objectName() << ": "
-        << QStringLiteral("Hash domain '%1' time: %2").arg(name).arg(seconds);
+    Log::info(this) << QStringLiteral("Hash domain '%1' time: %2").arg(name).arg(seconds);
     return seconds > m_repeatWindow;
 }

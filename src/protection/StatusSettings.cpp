@@ -1,6 +1,7 @@
 #include "protection/StatusSettings.h"
 
 #include "base/Env.h"
+#include "base/Log.h"
 #include "protection/StatusFileWriter.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ void StatusSettings::sync()
 void StatusSettings::waitForWritten() const
 {
     if (!StatusFileWriter::instance().waitForWritten())
-        qWarning().noquote().nospace() << objectName() << ": The status file is not written yet";
+        Log::warning(this) << "The status file is not written yet";
 }
 
 void StatusSettings::whenWritten(QObject *context, std::function<void()> action) const

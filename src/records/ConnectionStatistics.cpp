@@ -1,5 +1,7 @@
 #include "records/ConnectionStatistics.h"
 
+#include "base/Log.h"
+
 #include <QDebug>
 #include <cmath>
 
@@ -44,7 +46,6 @@ quint64 ConnectionStatistics::stringToValue(const QString &text)
             break;
         return quint64(value);
     }
-    qCritical().noquote().nospace()
-        << "ConnectionStatistics: " << QStringLiteral("Parse error, %1").arg(text);
+    Log::critical("ConnectionStatistics") << QStringLiteral("Parse error, %1").arg(text);
     return 0;
 }

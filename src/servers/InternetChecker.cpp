@@ -1,6 +1,7 @@
 #include "servers/InternetChecker.h"
 
 #include "BuildConfig.h"
+#include "base/Log.h"
 #include "base/NetworkReplyTimeout.h"
 #include "base/NetworkUtils.h"
 #include "base/Utils.h"
@@ -23,7 +24,7 @@ QString InternetChecker::defaultUrl()
 void InternetChecker::check(const QString &url)
 {
     const QString address = url.isEmpty() ? defaultUrl() : url;
-    qInfo().noquote().nospace() << objectName() << ": Check";
+    Log::info(this) << "Check";
     auto *manager = new QNetworkAccessManager(this);
     connect(manager, &QNetworkAccessManager::finished, this, &InternetChecker::onFinished);
     QNetworkRequest request{QUrl(address)};
@@ -34,8 +35,7 @@ void InternetChecker::check(const QString &url)
 void InternetChecker::onFinished(QNetworkReply *reply)
 {
     const bool online = reply->bytesAvailable() > 0;
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QString("Available: %1").arg(Utils::boolString(online));
+    Log::info(this) << QString("Available: %1").arg(Utils::boolString(online));
     emit requestFinished(online);
     reply->deleteLater();
     // The manager served this one check only.

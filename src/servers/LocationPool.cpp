@@ -1,5 +1,6 @@
 #include "servers/LocationPool.h"
 
+#include "base/Log.h"
 #include "servers/Location.h"
 
 #include <QDebug>
@@ -35,8 +36,7 @@ void LocationPool::append(const Location *location)
 Location *LocationPool::locationAtIndex(int index) const
 {
     if (index < 0 || index >= m_list.size()) {
-        qCritical().noquote().nospace()
-            << objectName() << ": Requested location out of range: " << index;
+        Log::critical(this) << "Requested location out of range: " << index;
         return nullptr;
     }
     return m_list.at(index).data();

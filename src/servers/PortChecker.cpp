@@ -1,5 +1,6 @@
 #include "servers/PortChecker.h"
 
+#include "base/Log.h"
 #include "vpn/NetworkConnectionType.h"
 
 #include <QDebug>
@@ -32,7 +33,7 @@ void PortChecker::start(bool stopOnFirst)
 {
     m_stopOnFirst = stopOnFirst;
     m_done = false;
-    qInfo().noquote().nospace() << objectName() << ": " << QString("Checking: %1").arg(m_portsText);
+    Log::info(this) << QString("Checking: %1").arg(m_portsText);
     for (TcpConnection *connection : qAsConst(m_connections)) {
         connection->connectToHost();
     }
@@ -43,8 +44,7 @@ void PortChecker::onPortIsAvailable(ushort port)
 {
     if (m_stopOnFirst && m_done)
         return;
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QString("Port %1 is available").arg(port);
+    Log::info(this) << QString("Port %1 is available").arg(port);
     const QPointer<PortChecker> self(this);
     emit portIsAvailable(port);
     if (!self)
@@ -59,7 +59,7 @@ void PortChecker::onTimeout()
 {
     if (m_done)
         return;
-    qInfo().noquote().nospace() << objectName() << ": Timeout";
+    Log::info(this) << "Timeout";
     emit timeout();
 }
 

@@ -1,5 +1,6 @@
 #include "servers/Server.h"
 
+#include "base/Log.h"
 #include "base/NetworkUtils.h"
 #include "servers/Location.h"
 
@@ -17,7 +18,7 @@ const char notAvailableCpu[] = "0.00";
 
 void logWarning(const QString &text)
 {
-    qWarning().noquote().nospace() << "Server: " << text;
+    Log::warning("Server") << text;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "servers/ServerData.h"
 
+#include "base/Log.h"
+
 #include <QDebug>
 
 ServerData::ServerData() = default;
@@ -21,8 +23,7 @@ void ServerData::clear()
 
 void ServerData::print() const
 {
-    qInfo().noquote().nospace()
-        << "ServerData: "
+    Log::info("ServerData")
         << QString("City: '%1', country code: '%2', favorite: %3, ip: '%4', name: '%5'")
                .arg(city, countryCode)
                .arg(favorite ? 1 : 0)

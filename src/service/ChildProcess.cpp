@@ -1,5 +1,7 @@
 #include "service/ChildProcess.h"
 
+#include "base/Log.h"
+
 #include <QDebug>
 
 ChildProcess::ChildProcess(QObject *parent) : QObject(parent)
@@ -76,5 +78,5 @@ QString ChildProcess::errorText(QProcess::ProcessError error)
 
 void ChildProcess::onErrorOccurred(QProcess::ProcessError error)
 {
-    qWarning().noquote().nospace() << objectName() << ": Error occured: " << errorText(error);
+    Log::warning(this) << "Error occured: " << errorText(error);
 }

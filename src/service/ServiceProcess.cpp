@@ -1,5 +1,6 @@
 #include "service/ServiceProcess.h"
 
+#include "base/Log.h"
 #include "base/Utils.h"
 #include "service/Message.h"
 #include "service/ServiceController.h"
@@ -13,28 +14,27 @@ ServiceProcess::ServiceProcess(const QString &tagName, QObject *parent)
     m_runLimit.setSingleShot(true);
     m_runLimit.setInterval(10000);
     connect(&m_runLimit, &QTimer::timeout, this, [this] {
-        qWarning().noquote().nospace() << objectName() << ": No end of the run reported";
+        Log::warning(this) << "No end of the run reported";
         runEnded();
     });
     if (ServiceController *controller = ServiceController::instance()) {
         connect(controller, &ServiceController::processOutput, this,
                 &ServiceProcess::onProcessOutput);
     } else {
-        qCritical().noquote().nospace() << objectName() << ": No service controller";
+        Log::critical(this) << "No service controller";
     }
 }
 
 void ServiceProcess::start(const QStringList &arguments)
 {
     if (arguments.isEmpty()) {
-        qWarning().noquote().nospace() << objectName() << ": Nothing to start";
+        Log::warning(this) << "Nothing to start";
         return;
     }
     QStringList quoted;
     for (const QString &argument : arguments) {
         if (argument.contains(QLatin1Char('"'))) {
-            qWarning().noquote().nospace()
-                << objectName() << ": Refused to start: an argument holds a double quote";
+            Log::warning(this) << "Refused to start: an argument holds a double quote";
             return;
         }
         quoted << Utils::quotedString(argument);

@@ -1,5 +1,7 @@
 #include "settings/CredentialStore.h"
 
+#include "base/Log.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
@@ -287,9 +289,7 @@ CredentialStore::Result CredentialStore::conclude(const Outcome *outcome, bool f
     if (!finished) {
         m_available = false;
         if (wasAvailable)
-            qWarning().noquote().nospace()
-                << objectName() << ": "
-                << "The secret store did not answer within " << waitedMs << " ms";
+            Log::warning(this) << "The secret store did not answer within " << waitedMs << " ms";
         return Result::Unavailable;
     }
     if (outcome->error == QKeychain::NoError) {
@@ -301,8 +301,6 @@ CredentialStore::Result CredentialStore::conclude(const Outcome *outcome, bool f
         return Result::NotFound;
     m_available = false;
     if (wasAvailable)
-        qWarning().noquote().nospace()
-            << objectName() << ": "
-            << "The secret store is not available: " << outcome->errorText;
+        Log::warning(this) << "The secret store is not available: " << outcome->errorText;
     return Result::Unavailable;
 }

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "base/AutoStart.h"
 #include "base/Env.h"
+#include "base/Log.h"
 #include "base/NetworkUtils.h"
 #include "base/Utils.h"
 #include "settings/CredentialStore.h"
@@ -166,8 +167,7 @@ void GeneralSettings::readPassword()
             m_passwordInStore = true;
             return;
         }
-        qWarning().noquote().nospace() << objectName() << ": "
-                                       << "The password could not be read from the secret store";
+        Log::warning(this) << "The password could not be read from the secret store";
     }
 
     const bool inFile = settings()->contains(passwordKey);
@@ -180,8 +180,7 @@ void GeneralSettings::readPassword()
         m_passwordInStore = true;
         settings()->remove(passwordKey);
         settings()->setValue(passwordInSecretStoreKey, true);
-        qInfo().noquote().nospace() << objectName() << ": "
-                                    << "The password moved to the secret store";
+        Log::info(this) << "The password moved to the secret store";
     }
 }
 
@@ -264,9 +263,7 @@ void GeneralSettings::forgetStoredCredentials()
     if (secretStoreInUse())
         m_credentialStore->remove(passwordKey, this, [this](CredentialStore::Result result) {
             if (result != CredentialStore::Result::Ok)
-                qWarning().noquote().nospace()
-                    << objectName() << ": "
-                    << "The password could not be removed from the secret store";
+                Log::warning(this) << "The password could not be removed from the secret store";
         });
     QSettings *file = settings();
     file->beginGroup(generalGroupName());

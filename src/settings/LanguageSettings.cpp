@@ -1,6 +1,7 @@
 #include "settings/LanguageSettings.h"
 
 #include "base/Env.h"
+#include "base/Log.h"
 #include "base/SysInfo.h"
 
 #include <QFileInfo>
@@ -96,9 +97,7 @@ void LanguageSettings::appendToLanguagePair(const LanguagePair &pair, bool check
     if (checkFile) {
         const QString path = translationFilePath(pair.second);
         if (!QFileInfo::exists(path)) {
-            qWarning().noquote().nospace()
-                << objectName() << ": "
-                << QStringLiteral("Translation file '%1' does not exist").arg(path);
+            Log::warning(this) << QStringLiteral("Translation file '%1' does not exist").arg(path);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "vpn/OpenVpnClient.h"
 
 #include "base/AppPaths.h"
+#include "base/Log.h"
 #include "base/NetworkUtils.h"
 #include "base/Utils.h"
 #include "vpn/OpenVpnPushReplyMessage.h"
@@ -62,7 +63,7 @@ QString OpenVpnClient::resourceFileName() const
     case NetworkProtocol::Stealth:
         return QStringLiteral(":/resources/config/stunnel/stunnel.ovpn");
     default:
-        qCritical().noquote().nospace() << objectName() << ": Unknown protocol";
+        Log::critical(this) << "Unknown protocol";
         return QString();
     }
 }
@@ -177,7 +178,7 @@ void OpenVpnClient::updateConfigOptions(QString &config)
 void OpenVpnClient::sendLine(const QByteArray &line, const QString &logText)
 {
     m_tcpServer.write(line.constData());
-    qInfo().noquote().nospace() << objectName() << ": " << logText;
+    Log::info(this) << logText;
 }
 
 void OpenVpnClient::onReadyReadDataFromManagementInterface()
@@ -200,7 +201,7 @@ void OpenVpnClient::onReadyReadDataFromManagementInterface()
 void OpenVpnClient::handleManagementLine(const QString &line)
 {
     if (!line.contains(QStringLiteral(">BYTECOUNT")))
-        qInfo().noquote().nospace() << objectName() << ": " << line;
+        Log::info(this) << line;
 
     if (line.contains(QStringLiteral(">INFO:OpenVPN Management Interface Version"))) {
         const QStringList words = line.split(QLatin1Char(' '));
@@ -209,8 +210,7 @@ void OpenVpnClient::handleManagementLine(const QString &line)
             sendLine("state on\n", QStringLiteral("Send 'state on'"));
             sendLine("log on\n", QStringLiteral("Send 'log on'"));
         } else {
-            qWarning().noquote().nospace()
-                << objectName() << ": " << QStringLiteral("Can't detect '%1'").arg(line);
+            Log::warning(this) << QStringLiteral("Can't detect '%1'").arg(line);
         }
         return;
     }
@@ -228,7 +228,7 @@ void OpenVpnClient::handleManagementLine(const QString &line)
     }
     if (line.startsWith(QStringLiteral(">PASSWORD:Verification Failed"))) {
         m_lastError = tr("Error: Wrong Username/Password");
-        qCritical().noquote().nospace() << objectName() << ": " << m_lastError;
+        Log::critical(this) << m_lastError;
         m_connectionData.autoReconnectionOnError = false;
         setConnectionState(ConnectionState::Error, m_lastError, true);
         return;
@@ -250,8 +250,7 @@ void OpenVpnClient::handleManagementLine(const QString &line)
         return;
     }
     if (line.startsWith(QStringLiteral(">STATE")) && line.contains(m_sigTermStateMarker)) {
-        qInfo().noquote().nospace()
-            << objectName() << ": OpenVPN process is exiting, waiting for notification..";
+        Log::info(this) << "OpenVPN process is exiting, waiting for notification..";
         m_sigTermTimer.start(3000);
         return;
     }
@@ -304,7 +303,7 @@ bool OpenVpnClient::parseAssignIpLine(const QString &line)
         address = line.mid(start + 2, end - start - 2);
     const QHostAddress parsed(address);
     if (address.isEmpty() || parsed.isNull() || !NetworkUtils::isValidIpAddress(address)) {
-        qWarning().noquote().nospace() << objectName() << ": Cannot parse ASSIGN_IP line";
+        Log::warning(this) << "Cannot parse ASSIGN_IP line";
         return false;
     }
     m_assignedInternalIp = address;
@@ -330,11 +329,9 @@ bool OpenVpnClient::stop()
 void OpenVpnClient::openVpnStateSigTermHandlerTimerEvent()
 {
     const bool running = m_vpnProcess.state() != ServiceProcess::NotRunning;
-    qInfo().noquote().nospace()
-        << objectName() << ": Timeout while waiting for notification from openvpn process..";
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Checking if openvpn process is running: %1")
-                                       .arg(Utils::boolString(running));
+    Log::info(this) << "Timeout while waiting for notification from openvpn process..";
+    Log::info(this) << QStringLiteral("Checking if openvpn process is running: %1")
+                           .arg(Utils::boolString(running));
     if (running)
         killVpnProcess();
     onOpenVpnProcessFinished(0);
@@ -347,18 +344,17 @@ void OpenVpnClient::onOpenVpnProcessFinished(int exitCode)
     deleteConfigFile();
     m_sigTermTimer.stop();
     if (connectionStateId() == ConnectionState::Disconnected) {
-        qInfo().noquote().nospace() << objectName() << ": Already in disconnected state";
+        Log::info(this) << "Already in disconnected state";
         return;
     }
     if (m_destroying)
         return;
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Process finished with code: %1").arg(exitCode);
+    Log::info(this) << QStringLiteral("Process finished with code: %1").arg(exitCode);
     if (exitCode != 0)
         m_lastError = crashExitError();
     setConnectionState(ConnectionState::Disconnected, m_lastError, false);
     if (!m_stopRequested && m_connectionData.autoReconnectionOnError) {
-        qInfo().noquote().nospace() << objectName() << ": Reconnecting...";
+        Log::info(this) << "Reconnecting...";
         setConnectionState(ConnectionState::Reconnecting, QString(), true);
     }
 }
@@ -368,6 +364,5 @@ void OpenVpnClient::onStunnelStarted(bool success)
     if (success)
         startUp();
     else
-        qCritical().noquote().nospace()
-            << objectName() << ": Critical error, can't start Stealth mode properly";
+        Log::critical(this) << "Critical error, can't start Stealth mode properly";
 }

@@ -1,5 +1,7 @@
 #include "vpn/TcpServer.h"
 
+#include "base/Log.h"
+
 #include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -40,10 +42,9 @@ unsigned int TcpServer::start(const QString &host, unsigned int port)
             return candidate;
         }
     }
-    qCritical().noquote().nospace() << objectName() << ": "
-                                    << QStringLiteral("Can't start TCP server, %1, %2")
-                                           .arg(int(m_server->serverError()))
-                                           .arg(m_server->errorString());
+    Log::critical(this) << QStringLiteral("Can't start TCP server, %1, %2")
+                               .arg(int(m_server->serverError()))
+                               .arg(m_server->errorString());
     return 0;
 }
 
@@ -75,7 +76,7 @@ qint64 TcpServer::write(const char *data)
 QString TcpServer::readLine()
 {
     if (!isOpen()) {
-        qWarning().noquote().nospace() << objectName() << ": Socket is not opened";
+        Log::warning(this) << "Socket is not opened";
         return QString();
     }
     if (!m_connection->canReadLine())
@@ -130,8 +131,7 @@ bool TcpServer::peerIsTrusted(long uid)
 
 void TcpServer::onAcceptError(QAbstractSocket::SocketError socketError)
 {
-    qCritical().noquote().nospace()
-        << objectName() << ": " << QStringLiteral("Accept error: %1").arg(int(socketError));
+    Log::critical(this) << QStringLiteral("Accept error: %1").arg(int(socketError));
 }
 
 void TcpServer::onNewConnection()
@@ -145,16 +145,13 @@ void TcpServer::onNewConnection()
     // of root (run by the privileged service) or of this user may have it.
     const long uid = peerUid(connection);
     if (!peerIsTrusted(uid)) {
-        qWarning().noquote().nospace()
-            << objectName() << ": "
+        Log::warning(this)
             << QStringLiteral("Refused connection from a program of user %1").arg(uid);
         connection->abort();
         connection->deleteLater();
         return;
     }
-    qInfo().noquote().nospace()
-        << objectName() << ": "
-        << QStringLiteral("New connection on port %1").arg(m_server->serverPort());
+    Log::info(this) << QStringLiteral("New connection on port %1").arg(m_server->serverPort());
     m_closed = false;
     m_connection = connection;
     m_server->close(); // no second client can connect
@@ -187,7 +184,7 @@ void TcpServer::setQuickAck(qintptr descriptor)
 
 void TcpServer::onSocketConnected()
 {
-    qInfo().noquote().nospace() << objectName() << ": Socket connected";
+    Log::info(this) << "Socket connected";
 }
 
 void TcpServer::onSocketDisconnected()
@@ -203,13 +200,11 @@ void TcpServer::onSocketError(QAbstractSocket::SocketError error)
 {
     QTcpSocket *connection = qobject_cast<QTcpSocket *>(sender());
     if (m_quietClose && error == QAbstractSocket::RemoteHostClosedError) {
-        qInfo().noquote().nospace() << objectName() << ": Closed";
+        Log::info(this) << "Closed";
     } else {
-        qWarning().noquote().nospace()
-            << objectName() << ": "
-            << QStringLiteral("On error: %1 (%2)")
-                   .arg(connection ? connection->errorString() : QString())
-                   .arg(int(error));
+        Log::warning(this) << QStringLiteral("On error: %1 (%2)")
+                                  .arg(connection ? connection->errorString() : QString())
+                                  .arg(int(error));
     }
     if (connection && connection == m_connection)
         connection->abort();

@@ -1,5 +1,6 @@
 #include "vpn/VpnInterfaceInfo.h"
 
+#include "base/Log.h"
 #include "vpn/SupportedProtocols.h"
 
 #include <QtDebug>
@@ -24,12 +25,9 @@ QString VpnInterfaceInfo::networkInterfacesFilterToString() const
 void VpnInterfaceInfo::print() const
 {
     SupportedProtocols *protocols = SupportedProtocols::instance();
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Supported base protocols: %1")
-                                       .arg(protocols->supportedProtocols().join(
-                                           QStringLiteral(", ")));
+    Log::info(this) << QStringLiteral("Supported base protocols: %1")
+                           .arg(protocols->supportedProtocols().join(QStringLiteral(", ")));
     const QString error = protocols->wireGuardErrorMessage();
     if (!error.isEmpty())
-        qWarning().noquote().nospace()
-            << objectName() << ": " << QStringLiteral("WireGuard has error: %1").arg(error);
+        Log::warning(this) << QStringLiteral("WireGuard has error: %1").arg(error);
 }

@@ -2,7 +2,7 @@
 // check also writes the copy that openvpn gets, that copy passes the check again unchanged.
 #include "FuzzSupport.h"
 
-#include "OpenVpnConfigCheck.h"
+#include "vpn-service/OpenVpnConfigCheck.h"
 
 #include <type_traits>
 #include <utility>

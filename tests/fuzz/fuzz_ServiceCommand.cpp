@@ -3,7 +3,7 @@
 // is taken as a program or an argument in a way the client did not mean.
 #include "FuzzSupport.h"
 
-#include "ServiceCommand.h"
+#include "vpn-service/ServiceCommand.h"
 
 VARNEL_FUZZ_SET_UP
 

@@ -3,8 +3,8 @@
 // the service was killed meanwhile (by its next start), but never while the run lives, and
 // a route that was there before the run survives. Runs in a network namespace of its own
 // with a default route; openvpn's route is added the way openvpn adds it.
-#include "HostRouteGuard.h"
 #include "TestSupport.h"
+#include "vpn-service/HostRouteGuard.h"
 
 #include <QDir>
 #include <QFile>

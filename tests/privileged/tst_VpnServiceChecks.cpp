@@ -1,13 +1,13 @@
 // The parsers and checks of vpn-service with hostile input: commands, its configuration,
 // the kernel's socket table, and the openvpn and WireGuard configuration checks (also with
 // the client's real templates).
-#include "OpenVpnConfigCheck.h"
-#include "PeerCredentials.h"
 #include "ProcessRunner.h"
-#include "ServiceCommand.h"
-#include "ServiceConfig.h"
 #include "TestSupport.h"
 #include "common/WireGuardConfigFile.h"
+#include "vpn-service/OpenVpnConfigCheck.h"
+#include "vpn-service/PeerCredentials.h"
+#include "vpn-service/ServiceCommand.h"
+#include "vpn-service/ServiceConfig.h"
 
 #include <QFile>
 #include <QSignalSpy>

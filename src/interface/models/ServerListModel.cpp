@@ -1,6 +1,7 @@
 #include "interface/models/ServerListModel.h"
 
 #include "base/Env.h"
+#include "base/Log.h"
 #include "base/NetworkUtils.h"
 #include "base/UiUtils.h"
 #include "servers/Location.h"
@@ -516,10 +517,10 @@ QVariantList ServerListModel::visibleRows(const QString &searchPhrase) const
 
 void ServerListModel::logInfo(const QString &text) const
 {
-    qInfo().noquote().nospace() << objectName() << ": " << text;
+    Log::info(this) << text;
 }
 
 void ServerListModel::logWarning(const QString &text) const
 {
-    qWarning().noquote().nospace() << objectName() << ": " << text;
+    Log::warning(this) << text;
 }

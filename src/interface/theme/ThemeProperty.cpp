@@ -1,5 +1,7 @@
 #include "interface/theme/ThemeProperty.h"
 
+#include "base/Log.h"
+
 #include <QtDebug>
 #include <algorithm>
 
@@ -15,8 +17,7 @@ ThemeProperty::ThemeProperty(const QString &id, const QVariant &data, const QStr
     : ThemeProperty(id, data, toolTip, Sections(), dataType)
 {
     if (section >= sectionCount)
-        qWarning().noquote().nospace()
-            << "ThemeProperty: "
+        Log::warning("ThemeProperty")
             << QString("Section %1 of '%2' is out of range").arg(section).arg(id);
     else if (section >= 0)
         m_sections.set(size_t(section));

@@ -1,5 +1,7 @@
 #include "interface/theme/ThemePropertyListModel.h"
 
+#include "base/Log.h"
+
 #include <QtDebug>
 
 ThemePropertyListModel::ThemePropertyListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -40,8 +42,7 @@ void ThemePropertyListModel::updateThemeProperies(const QList<ThemeProperty> &li
     if (list == m_properties)
         return;
     if (list.size() != m_properties.size()) {
-        qCritical().noquote().nospace() << objectName() << ": "
-                                        << "Cannot set theme properties, internal error";
+        Log::critical(this) << "Cannot set theme properties, internal error";
         return;
     }
     m_properties = list;

@@ -1,5 +1,6 @@
 #include "interface/theme/ThemeViewModels.h"
 
+#include "base/Log.h"
 #include "interface/theme/SimpleListModel.h"
 #include "interface/theme/Theme.h"
 #include "interface/theme/ThemeListModel.h"
@@ -53,7 +54,7 @@ void ThemeViewModels::onThemeDataChanged(bool loaded)
 {
     if (!loaded || !m_theme)
         return;
-    qInfo().noquote().nospace() << objectName() << ": Reload theme data";
+    Log::info(this) << "Reload theme data";
     m_themeListModel->updateThemeProperies(m_theme->themeProperties());
     m_themeSectionListModel->updateThemeProperies(m_theme->themeSectionProperties());
 }
