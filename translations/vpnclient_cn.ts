@@ -699,6 +699,17 @@
     </message>
 </context>
 <context>
+    <name>NetworkApi</name>
+    <message>
+        <source>The server refused the login without giving a reason.</source>
+        <translation>服务器拒绝了登录，但未说明原因。</translation>
+    </message>
+    <message>
+        <source>The server refused the message without giving a reason.</source>
+        <translation>服务器拒绝了该消息，但未说明原因。</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.

@@ -699,6 +699,17 @@
     </message>
 </context>
 <context>
+    <name>NetworkApi</name>
+    <message>
+        <source>The server refused the login without giving a reason.</source>
+        <translation>El servidor rechazó el inicio de sesión sin indicar el motivo.</translation>
+    </message>
+    <message>
+        <source>The server refused the message without giving a reason.</source>
+        <translation>El servidor rechazó el mensaje sin indicar el motivo.</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.

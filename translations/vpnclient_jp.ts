@@ -699,6 +699,17 @@
     </message>
 </context>
 <context>
+    <name>NetworkApi</name>
+    <message>
+        <source>The server refused the login without giving a reason.</source>
+        <translation>サーバーは理由を示さずにログインを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The server refused the message without giving a reason.</source>
+        <translation>サーバーは理由を示さずにメッセージを拒否しました。</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.

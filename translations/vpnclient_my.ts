@@ -699,6 +699,17 @@
     </message>
 </context>
 <context>
+    <name>NetworkApi</name>
+    <message>
+        <source>The server refused the login without giving a reason.</source>
+        <translation>Pelayan menolak log masuk tanpa memberikan sebab.</translation>
+    </message>
+    <message>
+        <source>The server refused the message without giving a reason.</source>
+        <translation>Pelayan menolak mesej tanpa memberikan sebab.</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.

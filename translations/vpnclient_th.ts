@@ -699,6 +699,17 @@
     </message>
 </context>
 <context>
+    <name>NetworkApi</name>
+    <message>
+        <source>The server refused the login without giving a reason.</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธการเข้าสู่ระบบโดยไม่ระบุเหตุผล</translation>
+    </message>
+    <message>
+        <source>The server refused the message without giving a reason.</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธข้อความโดยไม่ระบุเหตุผล</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionNotificationWindow</name>
     <message>
         <source>New version found.

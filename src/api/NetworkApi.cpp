@@ -229,12 +229,14 @@ bool NetworkApi::processSomeRequests(QNetworkReply *reply, const QString &url,
     Log::info(this) << QString("'%1' finished").arg(label);
     if (url == NetworkUtils::validateLogin()) {
         const NetworkApiReply apiReply(body, reply->error(), reply->errorString());
-        emit requestLoginFinished(apiReply.result());
+        emit requestLoginFinished(
+            apiReply.result(tr("The server refused the login without giving a reason.")));
         return true;
     }
     if (url == NetworkUtils::feedback()) {
         const NetworkApiReply apiReply(body, reply->error(), reply->errorString());
-        emit requestFeedbackFinished(apiReply.result());
+        emit requestFeedbackFinished(
+            apiReply.result(tr("The server refused the message without giving a reason.")));
         return true;
     }
     return false;

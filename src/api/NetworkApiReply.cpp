@@ -30,7 +30,8 @@ void NetworkApiReply::parse(const QByteArray &body)
 
 bool NetworkApiReply::success() const
 {
-    return m_map.value(QStringLiteral("success")).toBool();
+    const QVariant value = m_map.value(QStringLiteral("success"));
+    return value.userType() == QMetaType::Bool && value.toBool();
 }
 
 QString NetworkApiReply::message() const
@@ -38,6 +39,10 @@ QString NetworkApiReply::message() const
     QString text = m_map.value(QStringLiteral("message")).toString();
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
+    if (text.size() > maxMessageLength) {
+        text.truncate(maxMessageLength - 1);
+        text.append(QChar(0x2026));
+    }
     return text;
 }
 
@@ -46,11 +51,16 @@ int NetworkApiReply::code() const
     return m_map.value(QStringLiteral("code")).toInt();
 }
 
-QString NetworkApiReply::result() const
+QString NetworkApiReply::result(const QString &noReason) const
 {
-    if (hasNetworkError() && message().isEmpty())
+    if (!hasNetworkError() && success())
+        return QString();
+    const QString reason = message();
+    if (!reason.trimmed().isEmpty())
+        return reason;
+    if (hasNetworkError() && !m_errorText.trimmed().isEmpty())
         return m_errorText;
-    if (!m_map.isEmpty())
-        return success() ? QString() : message();
-    return QStringLiteral("Invalid reply");
+    if (!hasNetworkError() && m_map.isEmpty())
+        return QStringLiteral("Invalid reply");
+    return noReason;
 }

@@ -10,30 +10,16 @@
 #include "vpn/SupportedProtocols.h"
 
 #include <QCoreApplication>
+#include <QMetaEnum>
 #include <QSettings>
 #include <QtDebug>
 
+#include <type_traits>
+
 namespace {
-const QString allowAccessToLocalDevicesKey = QStringLiteral("allowAccessToLocalDevices");
-const QString autoReconnectToVpnKey = QStringLiteral("autoReconnectToVpn");
-const QString autoUpdateEnabledKey = QStringLiteral("autoUpdateEnabled");
-const QString connectToLastLocationKey = QStringLiteral("connectToLastLocation");
-const QString currentServerIdKey = QStringLiteral("currentServerId");
 const QString customDnsServerAddressesKey = QStringLiteral("customDnsServerAddresses");
-const QString dnsTypeKey = QStringLiteral("dnsType");
-const QString ipv6EnabledKey = QStringLiteral("ipv6Enabled");
-const QString killswitchEnabledKey = QStringLiteral("killswitchEnabled");
 const QString languageKey = QStringLiteral("language");
-const QString networkProtocolKey = QStringLiteral("networkProtocol");
 const QString scaleKey = QStringLiteral("scale");
-const QString scrollBarPolicyKey = QStringLiteral("scrollBarPolicy");
-const QString showNotificationsKey = QStringLiteral("showNotifications");
-const QString splitTunnelingAppListKey = QStringLiteral("splitTunnelingAppList");
-const QString splitTunnelingEnabledKey = QStringLiteral("splitTunnelingEnabled");
-const QString splitTunnelingIpListKey = QStringLiteral("splitTunnelingIpList");
-const QString startMinimizedKey = QStringLiteral("startMinimized");
-const QString tcpPortIndexKey = QStringLiteral("tcpPortIndex");
-const QString udpPortIndexKey = QStringLiteral("udpPortIndex");
 const QString favoritesKey = QStringLiteral("favorites");
 const QString recentServersKey = QStringLiteral("recentServers");
 const QString logWindowPositionKey = QStringLiteral("logWindowPosition");
@@ -41,12 +27,53 @@ const QString logWindowPositionKey = QStringLiteral("logWindowPosition");
 constexpr quint16 stealthPort = 443;
 constexpr quint16 wireGuardPort = 55888;
 
-// A stored enumeration number; numbers outside 0..last (or no number) give `fallback`.
-int enumValue(const QVariant &stored, int last, int fallback)
+// A setting as the file stores it: an enumeration as its number, the rest as it is.
+template <typename T> QVariant toStored(const T &value)
 {
-    bool ok = false;
-    const int value = stored.toInt(&ok);
-    return (ok && value >= 0 && value <= last) ? value : fallback;
+    if constexpr (std::is_enum<T>::value)
+        return static_cast<int>(value);
+    else
+        return QVariant::fromValue(value);
+}
+
+// A setting read from the file; a number outside an enumeration (or no number) gives the
+// enumeration's first value.
+template <typename T> T fromStored(const QVariant &stored)
+{
+    if constexpr (std::is_enum<T>::value) {
+        const QMetaEnum meta = QMetaEnum::fromType<T>();
+        bool ok = false;
+        const int value = stored.toInt(&ok);
+        return static_cast<T>(ok && meta.valueToKey(value) ? value : meta.value(0));
+    } else {
+        return stored.value<T>();
+    }
+}
+
+// What the setters and the read keep of a new value (the column "accept" of the table).
+template <typename T> T asIs(const T &value)
+{
+    return value;
+}
+
+int sixteenBits(int value)
+{
+    return static_cast<quint16>(value);
+}
+
+int indexOrZero(const QList<quint16> &ports, int index)
+{
+    return (index < 0 || index >= ports.size()) ? 0 : index;
+}
+
+int tcpPortIndexOrZero(int index)
+{
+    return indexOrZero(GeneralSettings::allowedTcpPorts(), index);
+}
+
+int udpPortIndexOrZero(int index)
+{
+    return indexOrZero(GeneralSettings::allowedUdpPorts(), index);
 }
 
 bool wireGuardSupported()
@@ -97,7 +124,7 @@ void GeneralSettings::setUserName(const QString &userName)
 {
     if (userName == m_userName)
         return;
-    m_userName = userName.simplified();
+    m_userName = userName;
     emit userNameChanged(m_userName);
 }
 
@@ -105,7 +132,7 @@ void GeneralSettings::setPassword(const QString &password)
 {
     if (password == m_password)
         return;
-    m_password = password.simplified();
+    m_password = password;
     emit passwordChanged(m_password);
 }
 
@@ -252,44 +279,26 @@ bool GeneralSettings::finishSecretStoreRequests()
     return m_credentialStore->waitForPending(CredentialStore::timeoutMs);
 }
 
-// ---- plain properties --------------------------------------------------------------------
+// ---- the settings of the table -----------------------------------------------------------
 
-#define VARNEL_SETTINGS_SETTER(setter, type, member, signal)                                       \
-    void GeneralSettings::setter(type value)                                                       \
+#define VARNEL_SETTINGS_SETTER(type, name, setter, key, defaultValue, accept, ...)                 \
+    void GeneralSettings::setter(SettingArgument<type> value)                                      \
     {                                                                                              \
-        if (member == value)                                                                       \
+        const type accepted = accept(value);                                                       \
+        if (m_##name == accepted)                                                                  \
             return;                                                                                \
-        member = value;                                                                            \
-        emit signal(member);                                                                       \
+        m_##name = accepted;                                                                       \
+        emit name##Changed(m_##name);                                                              \
     }
+VARNEL_GENERAL_SETTINGS_TABLE(VARNEL_SETTINGS_SETTER, VARNEL_SETTINGS_NOTHING)
+#undef VARNEL_SETTINGS_SETTER
 
-VARNEL_SETTINGS_SETTER(setAllowAccessToLocalDevices, bool, m_allowAccessToLocalDevices,
-                       allowAccessToLocalDevicesChanged)
-VARNEL_SETTINGS_SETTER(setAutoReconnectionOnError, bool, m_autoReconnectionOnError,
-                       autoReconnectionOnErrorChanged)
-VARNEL_SETTINGS_SETTER(setAutoUpdateEnabled, bool, m_autoUpdateEnabled, autoUpdateEnabledChanged)
-VARNEL_SETTINGS_SETTER(setConnectToLastLocation, bool, m_connectToLastLocation,
-                       connectToLastLocationChanged)
-VARNEL_SETTINGS_SETTER(setIPv6Enabled, bool, m_ipv6Enabled, ipv6EnabledChanged)
-VARNEL_SETTINGS_SETTER(setKillswitchEnabled, bool, m_killswitchEnabled, killswitchEnabledChanged)
-VARNEL_SETTINGS_SETTER(setShowNotifications, bool, m_showNotifications, showNotificationsChanged)
-VARNEL_SETTINGS_SETTER(setSplitTunnelingEnabled, bool, m_splitTunnelingEnabled,
-                       splitTunnelingEnabledChanged)
-VARNEL_SETTINGS_SETTER(setDnsType, DnsType::Value, m_dnsType, dnsTypeChanged)
-VARNEL_SETTINGS_SETTER(setStartMinimized, StartMinimized::Value, m_startMinimized,
-                       startMinimizedChanged)
-VARNEL_SETTINGS_SETTER(setSplitTunnelingAppList, const QStringList &, m_splitTunnelingAppList,
-                       splitTunnelingAppListChanged)
-VARNEL_SETTINGS_SETTER(setSplitTunnelingIpList, const QStringList &, m_splitTunnelingIpList,
-                       splitTunnelingIpListChanged)
-
-void GeneralSettings::setNetworkProtocol(NetworkProtocol::Value protocol)
+NetworkProtocol::Value GeneralSettings::defaultNetworkProtocol()
 {
-    if (m_networkProtocol == protocol)
-        return;
-    m_networkProtocol = protocol;
-    emit networkProtocolChanged(static_cast<int>(m_networkProtocol));
+    return wireGuardSupported() ? NetworkProtocol::WireGuard : NetworkProtocol::OpenVpnUdp;
 }
+
+// ---- the other properties ----------------------------------------------------------------
 
 bool GeneralSettings::networkProtocolIsWireguard() const
 {
@@ -333,35 +342,6 @@ QStringList GeneralSettings::scaleList() const
     for (int value : m_scaleValues)
         list.append(QStringLiteral("%1%").arg(value));
     return list;
-}
-
-void GeneralSettings::setScrollBarPolicy(int policy)
-{
-    const quint16 value = static_cast<quint16>(policy);
-    if (m_scrollBarPolicy == value)
-        return;
-    m_scrollBarPolicy = value;
-    emit scrollBarPolicyChanged(m_scrollBarPolicy);
-}
-
-void GeneralSettings::setTcpPortIndex(int index)
-{
-    const quint16 value =
-        (index < 0 || index >= allowedTcpPorts().size()) ? 0 : static_cast<quint16>(index);
-    if (m_tcpPortIndex == value)
-        return;
-    m_tcpPortIndex = value;
-    emit tcpPortIndexChanged(m_tcpPortIndex != 0);
-}
-
-void GeneralSettings::setUdpPortIndex(int index)
-{
-    const quint16 value =
-        (index < 0 || index >= allowedUdpPorts().size()) ? 0 : static_cast<quint16>(index);
-    if (m_udpPortIndex == value)
-        return;
-    m_udpPortIndex = value;
-    emit udpPortIndexChanged(m_udpPortIndex != 0);
 }
 
 void GeneralSettings::setLogWindowPosition(const QRect &rect)
@@ -548,22 +528,12 @@ bool GeneralSettings::initialSetupCompleted() const
 
 void GeneralSettings::setDefaultValuesForAccountSettings()
 {
-    m_networkProtocol =
-        wireGuardSupported() ? NetworkProtocol::WireGuard : NetworkProtocol::OpenVpnUdp;
+#define VARNEL_SETTINGS_DEFAULT(type, name, setter, key, defaultValue, ...) m_##name = defaultValue;
+#define VARNEL_SETTINGS_MEMBER_DEFAULT(type, name, key, defaultValue) m_##name = defaultValue;
+    VARNEL_GENERAL_SETTINGS_TABLE(VARNEL_SETTINGS_DEFAULT, VARNEL_SETTINGS_MEMBER_DEFAULT)
+#undef VARNEL_SETTINGS_MEMBER_DEFAULT
+#undef VARNEL_SETTINGS_DEFAULT
     m_favorites.clear();
-    m_currentServerId = Env::defaultServerId();
-    m_startMinimized = StartMinimized::Disabled;
-    m_allowAccessToLocalDevices = true;
-    m_autoReconnectionOnError = true;
-    m_autoUpdateEnabled = true;
-    m_connectToLastLocation = false;
-    m_ipv6Enabled = false;
-    m_dnsType = DnsType::ObtainAutomatically;
-    m_killswitchEnabled = true;
-    m_splitTunnelingEnabled = false;
-    m_showNotifications = true;
-    m_tcpPortIndex = 0;
-    m_udpPortIndex = 0;
     m_userName.clear();
     m_password.clear();
     m_modernUiSettings->setDefaultValues();
@@ -575,53 +545,33 @@ void GeneralSettings::readGeneralSettings()
     QSettings *file = settings();
     file->beginGroup(generalGroupName());
 
-    m_allowAccessToLocalDevices =
-        getValue(allowAccessToLocalDevicesKey, m_allowAccessToLocalDevices).toBool();
-    m_autoReconnectionOnError = getValue(autoReconnectToVpnKey, m_autoReconnectionOnError).toBool();
-    m_autoUpdateEnabled = getValue(autoUpdateEnabledKey, m_autoUpdateEnabled).toBool();
-    m_connectToLastLocation = getValue(connectToLastLocationKey, m_connectToLastLocation).toBool();
+    // A missing key keeps the current value.
+#define VARNEL_SETTINGS_READ(type, name, setter, key, defaultValue, accept, ...)                   \
+    m_##name = accept(fromStored<type>(getValue(QStringLiteral(key), toStored(m_##name))));
+#define VARNEL_SETTINGS_MEMBER_READ(type, name, key, ...)                                          \
+    m_##name = fromStored<type>(getValue(QStringLiteral(key), toStored(m_##name)));
+    VARNEL_GENERAL_SETTINGS_TABLE(VARNEL_SETTINGS_READ, VARNEL_SETTINGS_MEMBER_READ)
+#undef VARNEL_SETTINGS_MEMBER_READ
+#undef VARNEL_SETTINGS_READ
 
-    m_currentServerId = getValue(currentServerIdKey, Env::defaultServerId()).toString();
+    // Corrections of the table's values.
     if (!isServerIdForm(m_currentServerId))
         m_currentServerId.clear();
-
+    // IPv6 is written but never read: it is off after every start.
     m_ipv6Enabled = false;
-
-    m_killswitchEnabled = getValue(killswitchEnabledKey, m_killswitchEnabled).toBool();
-    m_splitTunnelingAppList =
-        getValue(splitTunnelingAppListKey, m_splitTunnelingAppList).toStringList();
-    m_splitTunnelingEnabled = getValue(splitTunnelingEnabledKey, m_splitTunnelingEnabled).toBool();
-    m_splitTunnelingIpList =
-        getValue(splitTunnelingIpListKey, m_splitTunnelingIpList).toStringList();
+    if (m_networkProtocol == NetworkProtocol::WireGuard && !wireGuardSupported())
+        m_networkProtocol = NetworkProtocol::OpenVpnUdp;
 
     m_languageSettings->setLanguage(
         getValue(languageKey, m_languageSettings->language()).toString());
 
-    m_networkProtocol = static_cast<NetworkProtocol::Value>(
-        enumValue(getValue(networkProtocolKey, static_cast<int>(m_networkProtocol)),
-                  NetworkProtocol::WireGuard, NetworkProtocol::OpenVpnUdp));
-    m_scrollBarPolicy =
-        static_cast<quint16>(getValue(scrollBarPolicyKey, int(m_scrollBarPolicy)).toInt());
-    if (m_networkProtocol == NetworkProtocol::WireGuard && !wireGuardSupported())
-        m_networkProtocol = NetworkProtocol::OpenVpnUdp;
-
     m_userName = readEncipheredValue(userNameKey, m_userName);
     readPassword();
 
-    m_showNotifications = getValue(showNotificationsKey, m_showNotifications).toBool();
-    m_startMinimized = static_cast<StartMinimized::Value>(
-        enumValue(getValue(startMinimizedKey, static_cast<int>(m_startMinimized)),
-                  StartMinimized::ToTaskBar, StartMinimized::Disabled));
-
     setScaleValue(static_cast<quint16>(getValue(scaleKey, m_scale).toUInt()));
-    setTcpPortIndex(static_cast<int>(getValue(tcpPortIndexKey, m_tcpPortIndex).toUInt()));
-    setUdpPortIndex(static_cast<int>(getValue(udpPortIndexKey, m_udpPortIndex).toUInt()));
 
     m_favorites = getValue(favoritesKey, m_favorites).toStringList();
 
-    m_dnsType =
-        static_cast<DnsType::Value>(enumValue(getValue(dnsTypeKey, static_cast<int>(m_dnsType)),
-                                              DnsType::Proxy, DnsType::ObtainAutomatically));
     m_customDnsSettings =
         DnsSettings(getValue(customDnsServerAddressesKey, QStringList()).toStringList(), true);
     if (!m_customDnsSettings.isValid() && m_dnsType == DnsType::UseCustomAddresses) {
@@ -640,26 +590,16 @@ void GeneralSettings::saveGeneralSettings()
 {
     QSettings *file = settings();
     file->beginGroup(generalGroupName());
-    setValue(allowAccessToLocalDevicesKey, m_allowAccessToLocalDevices);
-    setValue(autoReconnectToVpnKey, m_autoReconnectionOnError);
-    setValue(autoUpdateEnabledKey, m_autoUpdateEnabled);
-    setValue(connectToLastLocationKey, m_connectToLastLocation);
-    setValue(currentServerIdKey, m_currentServerId);
+#define VARNEL_SETTINGS_SAVE(type, name, setter, key, ...)                                         \
+    setValue(QStringLiteral(key), toStored(m_##name));
+#define VARNEL_SETTINGS_MEMBER_SAVE(type, name, key, ...)                                          \
+    setValue(QStringLiteral(key), toStored(m_##name));
+    VARNEL_GENERAL_SETTINGS_TABLE(VARNEL_SETTINGS_SAVE, VARNEL_SETTINGS_MEMBER_SAVE)
+#undef VARNEL_SETTINGS_MEMBER_SAVE
+#undef VARNEL_SETTINGS_SAVE
     setValue(customDnsServerAddressesKey, m_customDnsSettings.dnsList());
-    setValue(dnsTypeKey, static_cast<int>(m_dnsType));
-    setValue(ipv6EnabledKey, m_ipv6Enabled);
-    setValue(killswitchEnabledKey, m_killswitchEnabled);
     setValue(languageKey, m_languageSettings->language());
-    setValue(networkProtocolKey, static_cast<int>(m_networkProtocol));
     setValue(scaleKey, static_cast<int>(m_scale));
-    setValue(scrollBarPolicyKey, static_cast<int>(m_scrollBarPolicy));
-    setValue(showNotificationsKey, m_showNotifications);
-    setValue(splitTunnelingAppListKey, m_splitTunnelingAppList);
-    setValue(splitTunnelingEnabledKey, m_splitTunnelingEnabled);
-    setValue(splitTunnelingIpListKey, m_splitTunnelingIpList);
-    setValue(startMinimizedKey, static_cast<int>(m_startMinimized));
-    setValue(tcpPortIndexKey, static_cast<int>(m_tcpPortIndex));
-    setValue(udpPortIndexKey, static_cast<int>(m_udpPortIndex));
     if (!m_userName.isEmpty())
         saveEncipheredValue(userNameKey, m_userName);
     if (!m_password.isEmpty())

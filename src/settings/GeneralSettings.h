@@ -1,10 +1,14 @@
 // The user's preferences and account credentials, kept in memory and written to the
-// per-user settings file (group "Settings") by saveGeneralSettings().
+// per-user settings file (group "Settings") by saveGeneralSettings(). The plain settings
+// are declared once, in GeneralSettingsTable.h; the ones below by hand need more than a
+// line there can say (credentials, scale, DNS addresses, favourites, recent servers, the
+// log window's position and the autostart entry).
 //
 // Credentials: the password goes to the desktop's secret store when one answers; the
 // settings file then only records that it is there ("passwordInSecretStore"). Where no
 // store answers, the password is kept enciphered in the file, as the user name always is.
-// Enciphered passwords found in the file move to the secret store once it answers.
+// Enciphered passwords found in the file move to the secret store once it answers. Both
+// are kept exactly as typed: white space is part of a credential.
 //
 // Reading the password (and moving it) waits for the store, at the start, before any
 // window shows. Saving and forgetting it do not wait: the store's answer is recorded in
@@ -17,6 +21,7 @@
 #include "records/DnsType.h"
 #include "records/NetworkProtocol.h"
 #include "settings/CredentialStore.h"
+#include "settings/GeneralSettingsTable.h"
 #include "settings/LanguageSettings.h"
 #include "settings/ModernUiSettings.h"
 #include "settings/SimpleCrypt.h"
@@ -26,42 +31,41 @@
 #include <QRect>
 #include <QStringList>
 
+#include <type_traits>
+
+// How a setter takes a setting: numbers, flags and enumerations by value, the rest by
+// constant reference.
+template <typename T>
+using SettingArgument = std::conditional_t<std::is_scalar<T>::value, T, const T &>;
+
+// What one line of the settings table becomes in the class.
+#define VARNEL_SETTINGS_PROPERTY(type, name, setter, ...)                                          \
+    Q_PROPERTY(type name READ name WRITE setter NOTIFY name##Changed)
+#define VARNEL_SETTINGS_ACCESSORS(type, name, setter, ...)                                         \
+    type name() const                                                                              \
+    {                                                                                              \
+        return m_##name;                                                                           \
+    }                                                                                              \
+    void setter(SettingArgument<type> value);
+#define VARNEL_SETTINGS_GETTER(type, name, ...)                                                    \
+    type name() const                                                                              \
+    {                                                                                              \
+        return m_##name;                                                                           \
+    }
+#define VARNEL_SETTINGS_SIGNAL(type, name, setter, key, defaultValue, accept, parameter)           \
+    void name##Changed(parameter);
+#define VARNEL_SETTINGS_MEMBER(type, name, ...) type m_##name{};
+#define VARNEL_SETTINGS_NOTHING(...)
+
 class GeneralSettings : public QuickSettings
 {
     Q_OBJECT
-    Q_PROPERTY(bool allowAccessToLocalDevices READ allowAccessToLocalDevices WRITE
-                   setAllowAccessToLocalDevices NOTIFY allowAccessToLocalDevicesChanged)
-    Q_PROPERTY(bool autoReconnectionOnError READ autoReconnectionOnError WRITE
-                   setAutoReconnectionOnError NOTIFY autoReconnectionOnErrorChanged)
-    Q_PROPERTY(bool autoUpdateEnabled READ autoUpdateEnabled WRITE setAutoUpdateEnabled NOTIFY
-                   autoUpdateEnabledChanged)
-    Q_PROPERTY(bool connectToLastLocation READ connectToLastLocation WRITE setConnectToLastLocation
-                   NOTIFY connectToLastLocationChanged)
-    Q_PROPERTY(bool ipv6Enabled READ ipv6Enabled WRITE setIPv6Enabled NOTIFY ipv6EnabledChanged)
-    Q_PROPERTY(bool killswitchEnabled READ killswitchEnabled WRITE setKillswitchEnabled NOTIFY
-                   killswitchEnabledChanged)
-    Q_PROPERTY(bool showNotifications READ showNotifications WRITE setShowNotifications NOTIFY
-                   showNotificationsChanged)
-    Q_PROPERTY(bool splitTunnelingEnabled READ splitTunnelingEnabled WRITE setSplitTunnelingEnabled
-                   NOTIFY splitTunnelingEnabledChanged)
+    VARNEL_GENERAL_SETTINGS_TABLE(VARNEL_SETTINGS_PROPERTY, VARNEL_SETTINGS_NOTHING)
     Q_PROPERTY(bool launchAppOnStartup READ launchAppOnStartup WRITE setLaunchAppOnStartup NOTIFY
                    launchAppOnStartupChanged)
-    Q_PROPERTY(NetworkProtocol::Value networkProtocol READ networkProtocol WRITE setNetworkProtocol
-                   NOTIFY networkProtocolChanged)
-    Q_PROPERTY(DnsType::Value dnsType READ dnsType WRITE setDnsType NOTIFY dnsTypeChanged)
-    Q_PROPERTY(StartMinimized::Value startMinimized READ startMinimized WRITE setStartMinimized
-                   NOTIFY startMinimizedChanged)
     Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
-    Q_PROPERTY(QStringList splitTunnelingAppList READ splitTunnelingAppList WRITE
-                   setSplitTunnelingAppList NOTIFY splitTunnelingAppListChanged)
-    Q_PROPERTY(QStringList splitTunnelingIpList READ splitTunnelingIpList WRITE
-                   setSplitTunnelingIpList NOTIFY splitTunnelingIpListChanged)
     Q_PROPERTY(int scaleIndex READ scaleIndex WRITE setScaleIndex NOTIFY scaleIndexChanged)
-    Q_PROPERTY(int scrollBarPolicy READ scrollBarPolicy WRITE setScrollBarPolicy NOTIFY
-                   scrollBarPolicyChanged)
-    Q_PROPERTY(int tcpPortIndex READ tcpPortIndex WRITE setTcpPortIndex NOTIFY tcpPortIndexChanged)
-    Q_PROPERTY(int udpPortIndex READ udpPortIndex WRITE setUdpPortIndex NOTIFY udpPortIndexChanged)
     Q_PROPERTY(QRect logWindowPosition READ logWindowPosition WRITE setLogWindowPosition)
     Q_PROPERTY(QStringList scaleList READ scaleList CONSTANT)
     Q_PROPERTY(QStringList allowedTcpPortsList READ allowedTcpPortsList CONSTANT)
@@ -74,6 +78,12 @@ public:
 
     static QString qmlPath(const QString &name);
 
+    // The settings of the table.
+    VARNEL_GENERAL_SETTINGS_TABLE(VARNEL_SETTINGS_ACCESSORS, VARNEL_SETTINGS_GETTER)
+    // WireGuard where this machine supports it, else OpenVPN over UDP.
+    static NetworkProtocol::Value defaultNetworkProtocol();
+    bool networkProtocolIsWireguard() const;
+
     // Credentials
     QString userName() const { return m_userName; }
     QString password() const { return m_password; }
@@ -81,54 +91,17 @@ public:
     void setPassword(const QString &password);
     Q_INVOKABLE bool vaildCredentials() const;
 
-    // Flags
-    bool allowAccessToLocalDevices() const { return m_allowAccessToLocalDevices; }
-    bool autoReconnectionOnError() const { return m_autoReconnectionOnError; }
-    bool autoUpdateEnabled() const { return m_autoUpdateEnabled; }
-    bool connectToLastLocation() const { return m_connectToLastLocation; }
-    bool ipv6Enabled() const { return m_ipv6Enabled; }
-    bool killswitchEnabled() const { return m_killswitchEnabled; }
-    bool showNotifications() const { return m_showNotifications; }
-    bool splitTunnelingEnabled() const { return m_splitTunnelingEnabled; }
     bool launchAppOnStartup() const;
-    void setAllowAccessToLocalDevices(bool enable);
-    void setAutoReconnectionOnError(bool enable);
-    void setAutoUpdateEnabled(bool enable);
-    void setConnectToLastLocation(bool enable);
-    void setIPv6Enabled(bool enable);
-    void setKillswitchEnabled(bool enable);
-    void setShowNotifications(bool enable);
-    void setSplitTunnelingEnabled(bool enable);
     void setLaunchAppOnStartup(bool enable);
-
-    NetworkProtocol::Value networkProtocol() const { return m_networkProtocol; }
-    bool networkProtocolIsWireguard() const;
-    void setNetworkProtocol(NetworkProtocol::Value protocol);
-    DnsType::Value dnsType() const { return m_dnsType; }
-    void setDnsType(DnsType::Value value);
-    StartMinimized::Value startMinimized() const { return m_startMinimized; }
-    void setStartMinimized(StartMinimized::Value value);
-
-    QStringList splitTunnelingAppList() const { return m_splitTunnelingAppList; }
-    QStringList splitTunnelingIpList() const { return m_splitTunnelingIpList; }
-    void setSplitTunnelingAppList(const QStringList &list);
-    void setSplitTunnelingIpList(const QStringList &list);
 
     int scaleIndex() const;
     void setScaleIndex(int index);
     quint16 scale() const { return m_scale; }
     QStringList scaleList() const;
-    int scrollBarPolicy() const { return m_scrollBarPolicy; }
-    void setScrollBarPolicy(int policy);
-    int tcpPortIndex() const { return m_tcpPortIndex; }
-    int udpPortIndex() const { return m_udpPortIndex; }
-    void setTcpPortIndex(int index);
-    void setUdpPortIndex(int index);
     QRect logWindowPosition() const { return m_logWindowPosition; }
     void setLogWindowPosition(const QRect &rect);
 
     // Servers
-    QString currentServerId() const { return m_currentServerId; }
     QStringList favorites() const { return m_favorites; }
     void saveFavorite(const QString &serverId, bool set);
     Q_INVOKABLE void saveCurrentServerId(const QString &serverId);
@@ -178,25 +151,10 @@ public:
     static const QString passwordInSecretStoreKey;
 
 signals:
-    void allowAccessToLocalDevicesChanged(bool enable);
-    void autoReconnectionOnErrorChanged(bool enable);
-    void autoUpdateEnabledChanged(bool enable);
-    void connectToLastLocationChanged(bool enable);
-    void dnsTypeChanged(DnsType::Value value);
-    void ipv6EnabledChanged(bool enable);
-    void killswitchEnabledChanged(bool enable);
+    VARNEL_GENERAL_SETTINGS_TABLE(VARNEL_SETTINGS_SIGNAL, VARNEL_SETTINGS_NOTHING)
     void launchAppOnStartupChanged(bool enable);
-    void networkProtocolChanged(int protocol);
     void passwordChanged(QString password);
     void scaleIndexChanged(int scaleIndex);
-    void scrollBarPolicyChanged(int policy);
-    void showNotificationsChanged(bool enable);
-    void splitTunnelingAppListChanged(QStringList appList);
-    void splitTunnelingEnabledChanged(bool enable);
-    void splitTunnelingIpListChanged(QStringList ipList);
-    void startMinimizedChanged(StartMinimized::Value value);
-    void tcpPortIndexChanged(bool index);
-    void udpPortIndexChanged(bool index);
     void userNameChanged(QString userName);
 
 protected:
@@ -220,34 +178,18 @@ private:
     // Removes the stored credentials from the secret store and the file.
     void forgetStoredCredentials();
 
+    VARNEL_GENERAL_SETTINGS_TABLE(VARNEL_SETTINGS_MEMBER, VARNEL_SETTINGS_MEMBER)
     const quint16 m_defaultScale;
     DnsSettings m_customDnsSettings;
-    DnsType::Value m_dnsType = DnsType::ObtainAutomatically;
     LanguageSettings *m_languageSettings;
     ModernUiSettings *m_modernUiSettings;
-    NetworkProtocol::Value m_networkProtocol = NetworkProtocol::OpenVpnUdp;
     QRect m_logWindowPosition;
     QString m_password;
     QString m_userName;
     QStringList m_favorites;
     QList<int> m_scaleValues;
-    QString m_currentServerId;
     SimpleCrypt m_cipher;
-    StartMinimized::Value m_startMinimized = StartMinimized::Disabled;
-    bool m_allowAccessToLocalDevices = true;
-    bool m_autoReconnectionOnError = true;
-    bool m_autoUpdateEnabled = true;
-    bool m_connectToLastLocation = false;
-    bool m_ipv6Enabled = false;
-    bool m_killswitchEnabled = true;
-    bool m_showNotifications = true;
-    bool m_splitTunnelingEnabled = false;
-    QStringList m_splitTunnelingAppList;
-    QStringList m_splitTunnelingIpList;
     quint16 m_scale = 100;
-    quint16 m_scrollBarPolicy = 0;
-    quint16 m_tcpPortIndex = 0;
-    quint16 m_udpPortIndex = 0;
 
     CredentialStore *m_credentialStore;
     // The password as the secret store holds it (valid while m_passwordInStore).

@@ -167,7 +167,54 @@ void TestAccounts::envelope_data()
     QTest::newRow("success without message")
         << QByteArray(R"({"success": true})") << 0 << "" << false;
     QTest::newRow("failure without message")
-        << QByteArray(R"({"success": false, "code": 3})") << 0 << "" << false;
+        << QByteArray(R"({"success": false, "code": 3})") << 0 << "no reason" << false;
+
+    // Only the JSON value true is a success; a refusal always carries a reason.
+    QTest::newRow("refused, nothing else")
+        << QByteArray(R"({"success":false})") << 0 << "no reason" << false;
+    QTest::newRow("refused, message a full stop")
+        << QByteArray(R"({"success": false, "message": "."})") << 0 << "no reason" << false;
+    QTest::newRow("refused, message blank")
+        << QByteArray(R"({"success": false, "message": " \t "})") << 0 << "no reason" << false;
+    QTest::newRow("refused, message empty")
+        << QByteArray(R"({"success": false, "message": ""})") << 0 << "no reason" << false;
+    QTest::newRow("refused, message an object")
+        << QByteArray(R"({"success": false, "message": {"text": "x"}})") << 0 << "no reason"
+        << false;
+    QTest::newRow("refused, message a number")
+        << QByteArray(R"({"success": false, "message": 42})") << 0 << "42" << false;
+    QTest::newRow("success as text")
+        << QByteArray(R"({"success": "true"})") << 0 << "no reason" << false;
+    QTest::newRow("success as text, message")
+        << QByteArray(R"({"success": "true", "message": "success"})") << 0 << "success" << false;
+    QTest::newRow("success as number")
+        << QByteArray(R"({"success": 1})") << 0 << "no reason" << false;
+    QTest::newRow("success null") << QByteArray(R"({"success": null})") << 0 << "no reason"
+                                  << false;
+    QTest::newRow("success missing")
+        << QByteArray(R"({"message": ""})") << 0 << "no reason" << false;
+    QTest::newRow("success missing, message")
+        << QByteArray(R"({"message": "Try later."})") << 0 << "Try later" << false;
+    QTest::newRow("success nested")
+        << QByteArray(R"({"data": {"success": true}})") << 0 << "no reason" << false;
+    QTest::newRow("empty object") << QByteArray("{}") << 0 << "Invalid reply" << false;
+    QTest::newRow("top-level true") << QByteArray("true") << 0 << "Invalid reply" << true;
+    QTest::newRow("top-level text") << QByteArray(R"("success")") << 0 << "Invalid reply" << true;
+    QTest::newRow("cut off") << QByteArray(R"({"success": true)") << 0 << "Invalid reply" << true;
+    QTest::newRow("network error despite success")
+        << QByteArray(R"({"success": true})") << 204 << "network text" << false;
+    QTest::newRow("network error despite success, message")
+        << QByteArray(R"({"success": true, "message": "success"})") << 204 << "success" << false;
+
+    const QByteArray huge(1 << 20, 'x');
+    QTest::newRow("huge message")
+        << QByteArray(R"({"success": false, "message": ")") + huge + R"("})" << 0
+        << QString(NetworkApiReply::maxMessageLength - 1, QLatin1Char('x')) + QChar(0x2026)
+        << false;
+    QTest::newRow("message at the limit")
+        << QByteArray(R"({"success": false, "message": ")") +
+               QByteArray(NetworkApiReply::maxMessageLength, 'y') + R"("})"
+        << 0 << QString(NetworkApiReply::maxMessageLength, QLatin1Char('y')) << false;
 }
 
 void TestAccounts::envelope()
@@ -178,7 +225,9 @@ void TestAccounts::envelope()
     QFETCH(bool, criticalLog);
     LogCapture log;
     const NetworkApiReply reply(body, networkError, "network text");
-    QCOMPARE(reply.result(), result);
+    QCOMPARE(reply.result("no reason"), result);
+    if (networkError == 0)
+        QCOMPARE(reply.success(), result.isEmpty());
     QCOMPARE(reply.hasNetworkError(), networkError != 0);
     QCOMPARE(!log.criticals().isEmpty(), criticalLog);
     if (criticalLog)
@@ -187,6 +236,9 @@ void TestAccounts::envelope()
     const NetworkApiReply withCode(QByteArray(R"({"code": 42})"), 0, QString());
     QCOMPARE(withCode.code(), 42);
     QVERIFY(withCode.docIsValid());
+    // A network error without any text still reports a failure.
+    const NetworkApiReply silent(body, 99, QString());
+    QVERIFY(!silent.result("no reason").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAccounts)

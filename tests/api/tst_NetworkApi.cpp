@@ -72,6 +72,7 @@ private slots:
     void wireGuardData();
     void login_data();
     void login();
+    void spacedCredentials();
     void networkError();
     void untrustedCertificate();
     void disableNewRequests();
@@ -103,6 +104,14 @@ void TestNetworkApi::initTestCase()
                                              {"wg_ip", "10.66.66.9"},
                                              {"wg_private_key", "a"},
                                              {"wg_public_key", "b"}});
+    users.insert("  spaced  user ", QJsonObject{{"password", " two  spaces\t "},
+                                                {"id", 88},
+                                                {"status", "Active"},
+                                                {"created", "c"},
+                                                {"updated", "u"},
+                                                {"wg_ip", "10.66.66.8"},
+                                                {"wg_private_key", "a"},
+                                                {"wg_public_key", "b"}});
     users.insert("off", QJsonObject{{"password", "off"},
                                     {"id", 5},
                                     {"status", "Disabled"},
@@ -342,31 +351,49 @@ void TestNetworkApi::login_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("result");
+    const QString noReason = "The server refused the login without giving a reason.";
     QTest::newRow("success") << "demo"
                              << "demo pw:1"
-                             << "normal"
-                             << "";
-    QTest::newRow("wrong password, HTTP 401 with message") << "demo"
-                                                           << "x"
-                                                           << "normal"
-                                                           << "Invalid username or password";
+                             << "normal" << QString() << "";
+    QTest::newRow("wrong password, HTTP 401 with message")
+        << "demo"
+        << "x"
+        << "normal" << QString() << "Invalid username or password";
     QTest::newRow("disabled") << "off"
                               << "off"
-                              << "normal"
-                              << "Account is disabled";
+                              << "normal" << QString() << "Account is disabled";
     QTest::newRow("server error with message") << "demo"
                                                << "demo pw:1"
-                                               << "fail"
-                                               << "Internal error";
+                                               << "fail" << QString() << "Internal error";
     QTest::newRow("malformed") << "demo"
                                << "demo pw:1"
-                               << "malformed"
-                               << "Invalid reply";
+                               << "malformed" << QString() << "Invalid reply";
     QTest::newRow("empty body") << "demo"
                                 << "demo pw:1"
-                                << "empty"
-                                << "Invalid reply";
+                                << "empty" << QString() << "Invalid reply";
+    QTest::newRow("refused without a reason") << "demo"
+                                              << "demo pw:1"
+                                              << "body"
+                                              << R"({"success":false})" << noReason;
+    QTest::newRow("refused with a full stop") << "demo"
+                                              << "demo pw:1"
+                                              << "body"
+                                              << R"({"success":false,"message":"."})" << noReason;
+    QTest::newRow("success as text") << "demo"
+                                     << "demo pw:1"
+                                     << "body"
+                                     << R"({"success":"true"})" << noReason;
+    QTest::newRow("success null") << "demo"
+                                  << "demo pw:1"
+                                  << "body"
+                                  << R"({"success":null,"message":""})" << noReason;
+    QTest::newRow("not an object") << "demo"
+                                   << "demo pw:1"
+                                   << "body"
+                                   << R"(["success",true])"
+                                   << "Invalid reply";
 }
 
 void TestNetworkApi::login()
@@ -374,8 +401,9 @@ void TestNetworkApi::login()
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QString, mode);
+    QFETCH(QString, body);
     QFETCH(QString, result);
-    QVERIFY(m_backend.control("/v3_2/accounts/validate", mode));
+    QVERIFY(m_backend.control("/v3_2/accounts/validate", mode, {{"body", body}}));
     NetworkApi api;
     Results results(&api);
     m_log->clear();
@@ -388,6 +416,23 @@ void TestNetworkApi::login()
     QVERIFY(api.successMessage(""));
     QVERIFY(api.successMessage("success"));
     QVERIFY(!api.successMessage("Success"));
+}
+
+// Credentials reach the service exactly as typed: white space is part of them.
+void TestNetworkApi::spacedCredentials()
+{
+    NetworkApi api;
+    Results results(&api);
+    api.api2Login("  spaced  user ", " two  spaces\t ");
+    QTRY_COMPARE_WITH_TIMEOUT(results.logins.size(), 1, 10000);
+    QCOMPARE(results.logins.at(0), QString());
+    api.api2Login("spaced user", "two spaces");
+    QTRY_COMPARE_WITH_TIMEOUT(results.logins.size(), 2, 10000);
+    QCOMPARE(results.logins.at(1), QString("Invalid username or password"));
+    api.apiRequestWireguardData("  spaced  user ", " two  spaces\t ");
+    QTRY_COMPARE_WITH_TIMEOUT(results.accounts.size(), 1, 10000);
+    QCOMPARE(results.accounts.at(0).id(), quint64(88));
+    QVERIFY(results.accounts.at(0).isValid());
 }
 
 void TestNetworkApi::networkError()

@@ -9,9 +9,9 @@ VARNEL_FUZZ_IGNORE_QT_JSON_LEAK
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const NetworkApiReply reply(FuzzSupport::bytes(data, size), 0, QString());
-    reply.result();
+    reply.result(QStringLiteral("refused"));
     reply.code();
     const NetworkApiReply failed(FuzzSupport::bytes(data, size), 99, QStringLiteral("error"));
-    failed.result();
+    failed.result(QStringLiteral("refused"));
     return 0;
 }

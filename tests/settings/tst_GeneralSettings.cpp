@@ -253,23 +253,66 @@ private slots:
         QCOMPARE(readKey("scale").toInt(), 120);
     }
 
-    void simplifiedCredentials()
+    // Credentials are kept exactly as typed: white space is part of a password.
+    void exactCredentials_data()
     {
-        GeneralSettings settings;
-        QSignalSpy spy(&settings, &GeneralSettings::userNameChanged);
-        settings.setUserName(QStringLiteral("  john   doe\t"));
-        QCOMPARE(settings.userName(), QStringLiteral("john doe"));
-        QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("john doe"));
-        QVERIFY(!settings.vaildCredentials());
-        settings.setPassword(QStringLiteral("   "));
-        QVERIFY(settings.password().isEmpty());
-        QVERIFY(!settings.vaildCredentials());
-        settings.setPassword(QStringLiteral(" pw "));
-        QCOMPARE(settings.password(), QStringLiteral("pw"));
-        QVERIFY(settings.vaildCredentials());
-        settings.setUserName(QStringLiteral("john doe"));
-        QCOMPARE(spy.count(), 1);
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << "john"
+                               << "pw" << true;
+        QTest::newRow("leading space") << " john"
+                                       << " pw" << true;
+        QTest::newRow("trailing space") << "john "
+                                        << "pw " << true;
+        QTest::newRow("double space") << "john  doe"
+                                      << "two  spaces" << true;
+        QTest::newRow("tab and runs") << "\tjohn   doe\t"
+                                      << "\t a \t b \t" << true;
+        QTest::newRow("no-break space") << QString::fromUtf8("j\xc2\xa0"
+                                                             "d")
+                                        << QString::fromUtf8("\xc2\xa0pw\xc2\xa0") << true;
+        QTest::newRow("quotes and backslashes") << "a\"b\\c"
+                                                << "\\\" '" << true;
+        QTest::newRow("password only blanks") << "john"
+                                              << "   " << false;
+        QTest::newRow("user name only blanks") << "  "
+                                               << "pw" << false;
+    }
+
+    void exactCredentials()
+    {
+        QFETCH(QString, userName);
+        QFETCH(QString, password);
+        QFETCH(bool, valid);
+        {
+            GeneralSettings settings;
+            QSignalSpy userSpy(&settings, &GeneralSettings::userNameChanged);
+            QSignalSpy passwordSpy(&settings, &GeneralSettings::passwordChanged);
+            settings.setUserName(userName);
+            settings.setPassword(password);
+            QCOMPARE(settings.userName(), userName);
+            QCOMPARE(settings.password(), password);
+            QCOMPARE(userSpy.count(), 1);
+            QCOMPARE(userSpy.at(0).at(0).toString(), userName);
+            QCOMPARE(passwordSpy.count(), 1);
+            QCOMPARE(passwordSpy.at(0).at(0).toString(), password);
+            QCOMPARE(settings.vaildCredentials(), valid);
+            settings.setUserName(userName);
+            settings.setPassword(password);
+            QCOMPARE(userSpy.count(), 1);
+            QCOMPARE(passwordSpy.count(), 1);
+            settings.saveGeneralSettings();
+            // Saved in the file once the secret store's answer (a failure here) has come.
+            QTRY_VERIFY(hasKey("password"));
+        }
+        SimpleCrypt cipher(BuildConfig::settingsCipherKey);
+        QCOMPARE(cipher.decryptToString(readKey("userName").toString()), userName);
+        QCOMPARE(cipher.decryptToString(readKey("password").toString()), password);
+        GeneralSettings again;
+        QCOMPARE(again.userName(), userName);
+        QCOMPARE(again.password(), password);
+        QCOMPARE(again.vaildCredentials(), valid);
     }
 
     void credentialsEncipheredWithoutStore()

@@ -75,6 +75,36 @@ private slots:
         QVERIFY(!hasKey("password"));
     }
 
+    // The secret store keeps the password exactly as typed, white space and all.
+    void exactPasswordInSecretStore_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("leading space") << " pw";
+        QTest::newRow("trailing space") << "pw ";
+        QTest::newRow("double space") << "two  spaces";
+        QTest::newRow("tabs and newline") << "\ta\nb\t";
+        QTest::newRow("only blanks") << "   ";
+    }
+
+    void exactPasswordInSecretStore()
+    {
+        QFETCH(QString, password);
+        {
+            GeneralSettings settings;
+            settings.setUserName(QStringLiteral(" user  name "));
+            settings.setPassword(password);
+            settings.saveGeneralSettings();
+        }
+        QVERIFY(!hasKey("password"));
+        QCOMPARE(readKey("passwordInSecretStore").toBool(), true);
+        QString value;
+        QCOMPARE(storedPassword(value), CredentialStore::Result::Ok);
+        QCOMPARE(value, password);
+        GeneralSettings settings;
+        QCOMPARE(settings.userName(), QStringLiteral(" user  name "));
+        QCOMPARE(settings.password(), password);
+    }
+
     void encipheredPasswordMovesToStore()
     {
         SimpleCrypt cipher(BuildConfig::settingsCipherKey);

@@ -64,6 +64,34 @@ ModernWindowTestCase {
         compare(fixture.application.count("loginPassed"), 0)
     }
 
+    // The page sends the fields exactly as typed: "demo" logs in with "demo", and any
+    // white space around or inside either is part of the credential and refused.
+    function test_credentialsSentAsTyped_data() {
+        return [
+            { tag: "trailing space in the password", user: "demo", password: "demo " },
+            { tag: "leading space in the password", user: "demo", password: " demo" },
+            { tag: "space inside the password", user: "demo", password: "de mo" },
+            { tag: "leading space in the user name", user: " demo", password: "demo" },
+            { tag: "trailing tab in the user name", user: "demo\t", password: "demo" }
+        ]
+    }
+
+    function test_credentialsSentAsTyped(data) {
+        var window = createWindow()
+        tryCompare(window, "currentPage", "login")
+        var page = window.loginPage
+        page.userNameField.text = data.user
+        page.passwordField.text = data.password
+        mouseClick(page.loginButton)
+        verify(page.busy)
+        tryVerify(function () { return !page.busy }, 15000)
+        compare(page.errorText, "Invalid username or password")
+        compare(page.userNameField.text, data.user)
+        compare(page.passwordField.text, data.password)
+        compare(window.currentPage, "login")
+        compare(fixture.storedPassword(), "")
+    }
+
     function test_successStoresCredentials() {
         var window = createWindow()
         tryCompare(window, "currentPage", "login")
