@@ -20,8 +20,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
 
     function iconPath(name) {
-        return "qrc:/resources/icons/n/" + (uiStyle.darkStyle ? "darkmode/" : "lightmode/")
-                + name + ".png"
+        return uiStyle.embeddedIconSource(name)
     }
 
     onOpened: searchField.forceActiveFocus()
@@ -49,7 +48,7 @@ Popup {
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Serverlist")
-                font.pixelSize: 16
+                font.pixelSize: uiStyle.fontSizeSubtitle
                 font.weight: Font.DemiBold
                 color: uiStyle.generalBrightLabelColor
                 Accessible.role: Accessible.Heading
@@ -97,9 +96,9 @@ Popup {
             objectName: "tabBar"
             Layout.fillWidth: true
             background: Rectangle { color: uiStyle.generalTabBackgroundColor }
-            ATabButton { text: qsTr("Recommended"); font.pixelSize: 13 }
-            ATabButton { text: qsTr("All"); font.pixelSize: 13 }
-            ATabButton { text: qsTr("Recent"); font.pixelSize: 13 }
+            ATabButton { text: qsTr("Recommended"); font.pixelSize: uiStyle.fontSizeNote }
+            ATabButton { text: qsTr("All"); font.pixelSize: uiStyle.fontSizeNote }
+            ATabButton { text: qsTr("Recent"); font.pixelSize: uiStyle.fontSizeNote }
         }
 
         StackLayout {
@@ -150,7 +149,7 @@ Popup {
                         anchors.centerIn: parent
                         visible: !page.serverModel.isEmpty
                         text: qsTr("No items to display")
-                        font.pixelSize: 14
+                        font.pixelSize: uiStyle.fontSizeBody
                         color: uiStyle.generalGreyLabelColor
                     }
                 }

@@ -26,8 +26,7 @@ Item {
     signal chosen()
 
     function iconPath(name) {
-        return "qrc:/resources/icons/n/" + (uiStyle.darkStyle ? "darkmode/" : "lightmode/")
-                + name + ".png"
+        return uiStyle.embeddedIconSource(name)
     }
 
     function toggleExpanded() {
@@ -80,7 +79,7 @@ Item {
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         text: row.labelText
-        font.pixelSize: 13
+        font.pixelSize: uiStyle.fontSizeNote
         font.weight: Font.DemiBold
         font.capitalization: Font.AllUppercase
         color: uiStyle.settingsPageDefaultLabelColor1
@@ -94,7 +93,7 @@ Item {
         anchors.right: buttons.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 12
+        spacing: uiStyle.spacingMedium
 
         Image {
             id: flag
@@ -111,7 +110,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - (flag.visible ? flag.width + parent.spacing : 0)
             text: row.labelText
-            font.pixelSize: 14
+            font.pixelSize: uiStyle.fontSizeBody
             font.weight: row.flagSource.length > 0 ? Font.DemiBold : Font.Normal
             color: uiStyle.generalDefaultLabelColor
             elide: Text.ElideRight
@@ -124,7 +123,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: uiStyle.spacingXSmall
 
         ToolButton {
             objectName: "favoriteButton"

@@ -50,14 +50,14 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        spacing: 8
+        spacing: uiStyle.spacingSmall
 
         // The switch picture: green knob on the left to switch on, red on the right to
         // switch off.
         Rectangle {
             id: switchPicture
             objectName: "switchPicture"
-            readonly property color knobColor: root.connected ? "#e5484d" : "#35cb73"
+            readonly property color knobColor: root.connected ? uiStyle.errorColor : uiStyle.successColor
             anchors.horizontalCenter: parent.horizontalCenter
             width: 76
             height: 36
@@ -99,7 +99,7 @@ Item {
             objectName: "switchLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.connected ? qsTr("SWITCH OFF") : qsTr("SWITCH ON")
-            font.pixelSize: 15
+            font.pixelSize: uiStyle.fontSizeBodyLarge
             font.weight: Font.Bold
             // The theme's switch label colour is meant for the switch picture; over the
             // gradient the text takes the label colour of the look, so that it stays readable.
@@ -123,7 +123,7 @@ Item {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("DURATION")
-                    font.pixelSize: 10
+                    font.pixelSize: uiStyle.fontSizeTiny
                     font.weight: Font.DemiBold
                     color: uiStyle.connectionPageVpnDurationLabelColor
                 }
@@ -131,7 +131,7 @@ Item {
                     objectName: "durationValue"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.onlineTime
-                    font.pixelSize: 15
+                    font.pixelSize: uiStyle.fontSizeBodyLarge
                     font.weight: Font.DemiBold
                     color: uiStyle.connectionPageVpnTimerLabelColor
                 }

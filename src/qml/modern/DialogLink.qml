@@ -9,7 +9,7 @@ Text {
 
     color: nStyle.accentColor
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     font.weight: Font.Medium
     font.underline: mouse.containsMouse || activeFocus
     activeFocusOnTab: true

@@ -7,9 +7,9 @@ Text {
     width: parent ? parent.width : implicitWidth
     height: shown ? implicitHeight : 0
     visible: shown
-    color: nStyle.darkMode ? "#ff6b6b" : "#e5484d"
+    color: nStyle.errorColor
     font.family: "Inter"
-    font.pixelSize: 13
+    font.pixelSize: nStyle.fontSizeNote
     wrapMode: Text.Wrap
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text

@@ -20,7 +20,7 @@ AbstractButton {
     contentItem: Text {
         text: link.text
         color: nStyle.accentColor
-        font.pixelSize: 14
+        font.pixelSize: nStyle.fontSizeBody
         font.weight: Font.DemiBold
         font.underline: link.hovered || link.visualFocus
     }

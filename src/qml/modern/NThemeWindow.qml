@@ -14,7 +14,7 @@ import ASwitch 1.0
 import ATabButton 1.0
 import ATextField 1.0
 
-import "qrc:/qml/shared/themeeditor"
+import "../shared/themeeditor"
 
 ThemeEditorWindow {
     id: window
@@ -188,7 +188,7 @@ ThemeEditorWindow {
                                             text: preview.vpnConnectedPreview ? qsTr("Switch OFF")
                                                                               : qsTr("Switch ON")
                                             color: nStyle.primaryBlackColor
-                                            font.pixelSize: 14
+                                            font.pixelSize: nStyle.fontSizeBody
                                         }
                                     }
                                 }

@@ -139,7 +139,7 @@ FocusScope {
             radius: 2
             color: "transparent"
             border.width: 1
-            border.color: nStyle.darkMode ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
+            border.color: nStyle.hairlineColor
         }
         Image {
             anchors.centerIn: parent
@@ -163,7 +163,7 @@ FocusScope {
             width: parent.width
             text: row.labelText
             color: nStyle.primaryBlackColor
-            font.pixelSize: row.indented ? 14 : 15
+            font.pixelSize: row.indented ? nStyle.fontSizeBody : nStyle.fontSizeBodyLarge
             font.weight: row.header ? Font.DemiBold : Font.Normal
             elide: Text.ElideRight
         }
@@ -171,8 +171,8 @@ FocusScope {
             width: parent.width
             visible: text !== ""
             text: row.detailText
-            color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
-            font.pixelSize: 12
+            color: nStyle.secondaryTextColor
+            font.pixelSize: nStyle.fontSizeSmall
             elide: Text.ElideRight
         }
     }
@@ -182,7 +182,7 @@ FocusScope {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: nStyle.spacingTiny
 
         Item {
             id: star
@@ -205,7 +205,7 @@ FocusScope {
                 source: nStyle.iconSource(row.favorite ? "star-filled" : "star", true)
                 opacity: row.favorite ? 1 : (starMouse.containsMouse ? 0.9 : 0.45)
                 layer.enabled: row.favorite
-                layer.effect: ColorOverlay { color: "#f5b301" }
+                layer.effect: ColorOverlay { color: nStyle.favoriteColor }
             }
             MouseArea {
                 id: starMouse

@@ -71,7 +71,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Advanced")
             color: nStyle.primaryBlackColor
-            font.pixelSize: 24
+            font.pixelSize: nStyle.fontSizeLargeTitle
             font.weight: Font.Bold
             elide: Text.ElideRight
         }
@@ -127,7 +127,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Settings")
             color: nStyle.primaryBlackColor
-            font.pixelSize: 24
+            font.pixelSize: nStyle.fontSizeLargeTitle
             font.weight: Font.Bold
             elide: Text.ElideRight
         }

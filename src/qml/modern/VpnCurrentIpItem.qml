@@ -37,7 +37,7 @@ Rectangle {
         width: 32
         height: 24
         radius: 4
-        color: "#1c3659"
+        color: nStyle.vpnConnectionIpFlagBackgroundColor
         clip: true
         Image {
             anchors.fill: parent
@@ -53,7 +53,7 @@ Rectangle {
         anchors.right: shield.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: nStyle.spacingTiny
         Text {
             objectName: "currentIpInfoText"
             width: parent.width

@@ -59,7 +59,7 @@ ApplicationWindow {
         id: referenceLabel
         visible: false
         font.family: "Inter"
-        font.pixelSize: 14
+        font.pixelSize: nStyle.fontSizeBody
     }
 
     Component.onCompleted: {

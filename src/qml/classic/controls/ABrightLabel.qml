@@ -4,7 +4,7 @@ import QtQuick.Controls 2.15
 
 Label {
     color: uiStyle.generalBrightLabelColor
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     font.weight: Font.DemiBold
     wrapMode: Text.WordWrap
     Accessible.role: Accessible.StaticText

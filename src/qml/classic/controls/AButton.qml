@@ -14,7 +14,7 @@ Button {
     implicitWidth: Math.max(120, contentItem.implicitWidth + leftPadding + rightPadding)
     leftPadding: 16
     rightPadding: 16
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     focusPolicy: Qt.StrongFocus
     icon.source: iconSource

@@ -9,7 +9,7 @@ ComboBox {
     readonly property bool listViewTheme: uiStyle.generalComboBoxUsesListViewTheme
 
     implicitHeight: uiStyle.widgetHeight
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     focusPolicy: Qt.StrongFocus
 

@@ -5,7 +5,7 @@ import QtQuick.Controls 2.15
 Label {
     color: uiStyle.generalGreyLabelColor
     opacity: Number(uiStyle.generalGreyLabelOpacity)
-    font.pixelSize: 13
+    font.pixelSize: uiStyle.fontSizeNote
     wrapMode: Text.WordWrap
     Accessible.role: Accessible.StaticText
     Accessible.name: text

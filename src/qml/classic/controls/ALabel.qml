@@ -4,7 +4,7 @@ import QtQuick.Controls 2.15
 
 Label {
     color: uiStyle.generalDefaultLabelColor
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     wrapMode: Text.WordWrap
     elide: wrapMode === Text.NoWrap ? Text.ElideRight : Text.ElideNone
     Accessible.role: Accessible.StaticText

@@ -9,7 +9,7 @@ RadioButton {
     property string note: ""
     property string accessibleName: text
 
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     leftPadding: 0
     spacing: 10
@@ -38,7 +38,7 @@ RadioButton {
 
     contentItem: Column {
         leftPadding: control.indicator.width + control.spacing
-        spacing: 2
+        spacing: uiStyle.spacingTiny
         Label {
             width: parent.width - parent.leftPadding
             text: control.text
@@ -50,7 +50,7 @@ RadioButton {
             width: parent.width - parent.leftPadding
             visible: control.note.length > 0
             text: control.note
-            font.pixelSize: 12
+            font.pixelSize: uiStyle.fontSizeSmall
             color: uiStyle.generalGreyLabelColor
             opacity: Number(uiStyle.generalGreyLabelOpacity)
             wrapMode: Text.WordWrap

@@ -22,7 +22,7 @@ Rectangle {
         elide: Text.ElideRight
         color: uiStyle.settingsPageDefaultLabelColor1
         opacity: Number(uiStyle.generalLabelOpacity)
-        font.pixelSize: 13
+        font.pixelSize: uiStyle.fontSizeNote
         font.weight: Font.DemiBold
         font.capitalization: Font.AllUppercase
     }

@@ -6,7 +6,7 @@ import QtQuick.Controls 2.15
 Label {
     color: uiStyle.generalGreyLabelColor
     opacity: Number(uiStyle.generalGreyLabelOpacity)
-    font.pixelSize: 12
+    font.pixelSize: uiStyle.fontSizeSmall
     wrapMode: Text.WordWrap
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -5,7 +5,7 @@ import QtQuick.Controls 2.15
 ToolTip {
     id: control
 
-    font.pixelSize: 13
+    font.pixelSize: uiStyle.fontSizeNote
     contentItem: Label {
         text: control.text
         font: control.font

@@ -15,7 +15,7 @@ SpinBox {
     editable: true
     focusPolicy: Qt.StrongFocus
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     leftPadding: 44
     rightPadding: 44
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
@@ -47,7 +47,7 @@ SpinBox {
             anchors.centerIn: parent
             text: "\u2212"
             font.family: "Inter"
-            font.pixelSize: 20
+            font.pixelSize: nStyle.fontSizeTitle
             color: control.value > control.from ? nStyle.primaryBlackColor : nStyle.gray02Color
         }
     }
@@ -63,7 +63,7 @@ SpinBox {
             anchors.centerIn: parent
             text: "+"
             font.family: "Inter"
-            font.pixelSize: 20
+            font.pixelSize: nStyle.fontSizeTitle
             color: control.value < control.to ? nStyle.primaryBlackColor : nStyle.gray02Color
         }
     }

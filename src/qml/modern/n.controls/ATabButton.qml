@@ -9,7 +9,7 @@ import QtQuick.Controls 2.15
 TabButton {
     id: control
 
-    property int fontSize: 14
+    property int fontSize: nStyle.fontSizeBody
     property string accessibleName: text
 
     implicitHeight: nStyle.widgetHeight

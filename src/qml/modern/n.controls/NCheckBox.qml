@@ -15,7 +15,7 @@ CheckBox {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
 
     Accessible.role: Accessible.CheckBox

@@ -6,7 +6,7 @@ import QtQuick.Controls 2.15
 
 Label {
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     color: nStyle.primaryBlackColor
     linkColor: nStyle.accentColor
     verticalAlignment: Text.AlignVCenter

@@ -34,7 +34,7 @@ ItemDelegate {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: !header
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     font.weight: header ? Font.DemiBold : Font.Normal
 
     Accessible.role: Accessible.ListItem
@@ -73,7 +73,7 @@ ItemDelegate {
             anchors.right: buttons.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: nStyle.spacingTiny
             Text {
                 width: parent.width
                 text: control.text
@@ -86,8 +86,8 @@ ItemDelegate {
                 visible: control.secondaryText.length > 0
                 text: control.secondaryText
                 font.family: "Inter"
-                font.pixelSize: 12
-                color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+                font.pixelSize: nStyle.fontSizeSmall
+                color: nStyle.secondaryTextColor
                 elide: Text.ElideRight
             }
         }
@@ -95,7 +95,7 @@ ItemDelegate {
             id: buttons
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: nStyle.spacingTiny
             NIconButton {
                 visible: control.favoriteVisible
                 focusPolicy: Qt.NoFocus

@@ -34,7 +34,7 @@ ItemDelegate {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.family: "Inter"
-    font.pixelSize: 15
+    font.pixelSize: nStyle.fontSizeBodyLarge
     font.weight: Font.Medium
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
 

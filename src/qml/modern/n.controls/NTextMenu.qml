@@ -15,7 +15,7 @@ Menu {
     }
 
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     padding: 6
     implicitWidth: 180
 

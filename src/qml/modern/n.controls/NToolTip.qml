@@ -8,7 +8,7 @@ ToolTip {
     id: control
 
     font.family: "Inter"
-    font.pixelSize: 13
+    font.pixelSize: nStyle.fontSizeNote
     padding: 8
     leftPadding: 12
     rightPadding: 12
@@ -22,7 +22,7 @@ ToolTip {
 
     background: Rectangle {
         radius: 8
-        color: nStyle.darkMode ? "#2b3e5a" : "#1d2733"
+        color: nStyle.toolTipBackgroundColor
         opacity: 0.95
     }
 

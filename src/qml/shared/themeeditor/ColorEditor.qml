@@ -64,7 +64,7 @@ Popup {
     }
 
     contentItem: ColumnLayout {
-        spacing: 8
+        spacing: theme.spacingSmall
 
         Label {
             text: editor.title
@@ -90,7 +90,7 @@ Popup {
                     Rectangle {
                         width: 10
                         height: 10
-                        color: (index + Math.floor(index / parent.columns)) % 2 ? "#cccccc" : "white"
+                        color: (index + Math.floor(index / parent.columns)) % 2 ? palette.mid : palette.base
                     }
                 }
             }
@@ -123,7 +123,7 @@ Popup {
             validator: RegularExpressionValidator {
                 regularExpression: /^(#([0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})|[a-zA-Z]+)$/
             }
-            color: acceptableInput ? palette.text : "#d03030"
+            color: acceptableInput ? palette.text : theme.errorColor
             onTextEdited: {
                 if (acceptableInput) {
                     editor.color = text

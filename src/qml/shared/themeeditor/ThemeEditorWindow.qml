@@ -142,7 +142,7 @@ ApplicationWindow {
             Label {
                 objectName: "messageLabel"
                 text: window.message
-                color: "#d03030"
+                color: theme.errorColor
                 visible: text.length > 0
                 elide: Text.ElideMiddle
                 Layout.maximumWidth: window.width / 2

@@ -63,7 +63,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 10
         anchors.rightMargin: 10
-        spacing: 8
+        spacing: theme.spacingSmall
         enabled: row.editable
 
         Label {
@@ -126,7 +126,7 @@ Rectangle {
                 contentItem: Rectangle {
                     color: row.colorAt(index)
                     border.width: 1
-                    border.color: "#808080"
+                    border.color: palette.mid
                 }
                 ToolTip.visible: hovered
                 ToolTip.text: row.colorAt(index)
