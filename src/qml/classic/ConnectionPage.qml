@@ -99,6 +99,7 @@ Item {
             spacing: uiStyle.spacingTiny
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("Server location")
                 font.pixelSize: uiStyle.fontSizeCaption
                 color: uiStyle.generalGreyLabelColor
@@ -119,6 +120,7 @@ Item {
                     fillMode: Image.PreserveAspectFit
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "locationLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - (flag.visible ? flag.width + parent.spacing : 0)
@@ -184,12 +186,14 @@ Item {
         y: root.circlesTop + 6
         spacing: uiStyle.spacingTiny
         Label {
+            textFormat: Text.PlainText
             text: qsTr("Downloaded")
             font.pixelSize: uiStyle.fontSizeCaption
             color: uiStyle.generalGreyLabelColor
             opacity: Number(uiStyle.generalGreyLabelOpacity)
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "downloadedValue"
             text: root.info ? root.info.downloaded.readableString : "0"
             font.pixelSize: uiStyle.fontSizeBodyLarge
@@ -203,6 +207,7 @@ Item {
         y: root.circlesTop + 6
         spacing: uiStyle.spacingTiny
         Label {
+            textFormat: Text.PlainText
             anchors.right: parent.right
             text: qsTr("Uploaded")
             font.pixelSize: uiStyle.fontSizeCaption
@@ -210,6 +215,7 @@ Item {
             opacity: Number(uiStyle.generalGreyLabelOpacity)
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "uploadedValue"
             anchors.right: parent.right
             text: root.info ? root.info.uploaded.readableString : "0"
@@ -232,6 +238,7 @@ Item {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "connectionStateLabel"
         anchors.top: vpnButton.bottom
         anchors.topMargin: 8

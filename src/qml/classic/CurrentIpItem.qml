@@ -12,6 +12,7 @@ Column {
     spacing: uiStyle.spacingTiny
 
     Label {
+        textFormat: Text.PlainText
         objectName: "currentIpTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.title
@@ -37,6 +38,7 @@ Column {
             fillMode: Image.PreserveAspectFit
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "currentIpValue"
             anchors.verticalCenter: parent.verticalCenter
             text: root.ip

@@ -44,6 +44,7 @@ Popup {
             color: uiStyle.generalHeaderBackgroundColor
 
             Label {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -146,6 +147,7 @@ Popup {
                     }
 
                     Label {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: !page.serverModel.isEmpty
                         text: qsTr("No items to display")

@@ -74,6 +74,7 @@ Item {
 
     // A group header ("Favorites" and the like).
     Label {
+        textFormat: Text.PlainText
         visible: row.serviceHeader
         anchors.left: parent.left
         anchors.leftMargin: 16
@@ -107,6 +108,7 @@ Item {
             fillMode: Image.PreserveAspectFit
         }
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - (flag.visible ? flag.width + parent.spacing : 0)
             text: row.labelText

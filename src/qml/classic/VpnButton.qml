@@ -96,6 +96,7 @@ Item {
 
         Label {
             id: switchLabel
+            textFormat: Text.PlainText
             objectName: "switchLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.connected ? qsTr("SWITCH OFF") : qsTr("SWITCH ON")
@@ -121,6 +122,7 @@ Item {
                 id: durationColumn
                 anchors.centerIn: parent
                 Label {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("DURATION")
                     font.pixelSize: uiStyle.fontSizeTiny
@@ -128,6 +130,7 @@ Item {
                     color: uiStyle.connectionPageVpnDurationLabelColor
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "durationValue"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.onlineTime

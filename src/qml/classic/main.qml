@@ -120,6 +120,7 @@ ApplicationWindow {
         }
 
         Label {
+            textFormat: Text.PlainText
             objectName: "criticalServiceErrorLabel"
             anchors.fill: parent
             anchors.margins: 6

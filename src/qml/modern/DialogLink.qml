@@ -4,6 +4,7 @@ import QtQuick 2.15
 
 Text {
     id: link
+    textFormat: Text.PlainText
 
     signal activated()
 

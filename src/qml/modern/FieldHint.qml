@@ -2,6 +2,7 @@
 import QtQuick 2.15
 
 Text {
+    textFormat: Text.PlainText
     property bool shown: false
 
     width: parent ? parent.width : implicitWidth

@@ -18,6 +18,7 @@ AbstractButton {
     onClicked: activated()
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: link.text
         color: nStyle.accentColor
         font.pixelSize: nStyle.fontSizeBody

@@ -107,6 +107,7 @@ Rectangle {
                 source: "qrc:/resources/icons/n/darkmode/welcome.png"
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: sysInfo.appName()
@@ -142,6 +143,7 @@ Rectangle {
                 source: nStyle.embeddedIconSource("login")
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Login to your account")
@@ -212,6 +214,7 @@ Rectangle {
                     }
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     leftPadding: 30
                     text: rememberMeBox.text
                     color: nStyle.primaryBlackColor
@@ -222,6 +225,7 @@ Rectangle {
 
             Text {
                 id: errorLabel
+                textFormat: Text.PlainText
                 objectName: "errorLabel"
                 width: parent.width
                 height: text === "" ? 0 : implicitHeight
@@ -255,6 +259,7 @@ Rectangle {
                     border.color: nStyle.primaryBlackColor
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: loginButton.text
                     color: "white"
                     font.pixelSize: nStyle.fontSizeSubtitle
@@ -270,6 +275,7 @@ Rectangle {
                 spacing: 6
                 visible: env.signUpItemVisible()
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("No account?")
                     color: nStyle.secondaryTextColor

@@ -77,6 +77,7 @@ Rectangle {
                 opacity: 0.9
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.left: entryIcon.right
                 anchors.leftMargin: 16
                 anchors.right: toggle.visible ? toggle.left : parent.right

@@ -183,6 +183,7 @@ ThemeEditorWindow {
                                             height: 48
                                         }
                                         Label {
+                                            textFormat: Text.PlainText
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             visible: nStyle.vpnConnectionButtonSwitchOnOffVisible
                                             text: preview.vpnConnectedPreview ? qsTr("Switch OFF")

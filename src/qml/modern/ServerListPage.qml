@@ -120,6 +120,7 @@ FocusScope {
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Server list")
                 color: nStyle.primaryBlackColor
@@ -232,6 +233,7 @@ FocusScope {
                     Keys.onEnterPressed: tabBar.currentIndex = index
 
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: tabButton.text
                         font: tabButton.font
                         color: tabButton.checked ? "white" : nStyle.tabFontColor
@@ -311,6 +313,7 @@ FocusScope {
                     opacity: 0.35
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTr("No items to display")
                     color: nStyle.secondaryTextColor

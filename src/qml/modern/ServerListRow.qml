@@ -160,6 +160,7 @@ FocusScope {
         spacing: 1
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.labelText
             color: nStyle.primaryBlackColor
@@ -168,6 +169,7 @@ FocusScope {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text !== ""
             text: row.detailText

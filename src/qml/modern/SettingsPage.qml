@@ -64,6 +64,7 @@ Item {
         border.color: nStyle.borderColor
 
         Text {
+            textFormat: Text.PlainText
             // In line with the sections of the column below.
             x: 32
             width: parent.width - 48
@@ -120,6 +121,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.left: backButton.right
             anchors.leftMargin: 16
             anchors.right: parent.right

@@ -108,6 +108,7 @@ Window {
             spacing: 6
 
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTr("Threat secured")
                 color: "white"
@@ -119,6 +120,7 @@ Window {
                 Accessible.name: text
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTr("We’ve safely aborted connection on")
                 color: nStyle.brandTextColor
@@ -127,6 +129,7 @@ Window {
                 wrapMode: Text.Wrap
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "domainText"
                 width: parent.width
                 text: window.domain
@@ -139,6 +142,7 @@ Window {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTr("because it was infected")
                 color: nStyle.brandTextColor

@@ -158,6 +158,7 @@ AbstractButton {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: nStyle.vpnConnectionButtonSwitchOnOffVisible
                 text: button.connected ? qsTr("Switch OFF") : qsTr("Switch ON")

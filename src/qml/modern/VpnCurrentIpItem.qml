@@ -55,6 +55,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: nStyle.spacingTiny
         Text {
+            textFormat: Text.PlainText
             objectName: "currentIpInfoText"
             width: parent.width
             text: vpnCore.currentIpInfoText
@@ -65,6 +66,7 @@ Rectangle {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "currentIp"
             width: parent.width
             text: ipItem.ipOverride || "—"

@@ -52,6 +52,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             spacing: nStyle.spacingTiny
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTr("Location")
                 color: nStyle.secondaryTextColor
@@ -60,6 +61,7 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "locationText"
                 width: parent.width
                 text: item.text

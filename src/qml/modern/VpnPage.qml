@@ -104,6 +104,7 @@ Rectangle {
             Accessible.name: onlineTimeTitle.text + " " + onlineTime.text
             Text {
                 id: onlineTimeTitle
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Connection time")
@@ -114,6 +115,7 @@ Rectangle {
             }
             Text {
                 id: onlineTime
+                textFormat: Text.PlainText
                 objectName: "onlineTime"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -181,6 +183,7 @@ Rectangle {
 
         Text {
             id: stateLabel
+            textFormat: Text.PlainText
             objectName: "stateLabel"
             anchors.top: connectButton.bottom
             anchors.topMargin: 4
@@ -223,6 +226,7 @@ Rectangle {
             }
             Text {
                 id: errorText
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - warningIcon.width - parent.spacing
                 text: qsTr("System service is not running!")

@@ -40,6 +40,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: nStyle.spacingTiny
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: indicator.title
             color: nStyle.secondaryTextColor
@@ -52,12 +53,14 @@ Rectangle {
             spacing: nStyle.spacingXSmall
             Text {
                 id: valueText
+                textFormat: Text.PlainText
                 text: indicator.value
                 color: nStyle.primaryBlackColor
                 font.pixelSize: nStyle.vpnConnectionDuLabelValueFontSize + 4
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.baseline: valueText.baseline
                 width: parent.width - valueText.width - parent.spacing
                 text: indicator.unit

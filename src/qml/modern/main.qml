@@ -57,6 +57,7 @@ ApplicationWindow {
     // The look's reference label: its font is the window's font.
     Text {
         id: referenceLabel
+        textFormat: Text.PlainText
         visible: false
         font.family: "Inter"
         font.pixelSize: nStyle.fontSizeBody

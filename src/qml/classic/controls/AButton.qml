@@ -20,6 +20,7 @@ Button {
     icon.source: iconSource
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.down ? uiStyle.generalButtonTextColorPressed

@@ -14,6 +14,7 @@ ComboBox {
     focusPolicy: Qt.StrongFocus
 
     contentItem: Label {
+        textFormat: Text.PlainText
         leftPadding: 10
         rightPadding: control.indicator.width + 10
         text: control.displayText
@@ -56,6 +57,7 @@ ComboBox {
         width: control.width
         highlighted: control.highlightedIndex === index
         contentItem: Label {
+            textFormat: Text.PlainText
             text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole]
                                                                   : model[control.textRole])
                                    : modelData

@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 Label {
+    textFormat: Text.PlainText
     color: uiStyle.generalGreyLabelColor
     opacity: Number(uiStyle.generalGreyLabelOpacity)
     font.pixelSize: uiStyle.fontSizeNote

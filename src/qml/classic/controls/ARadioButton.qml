@@ -40,6 +40,7 @@ RadioButton {
         leftPadding: control.indicator.width + control.spacing
         spacing: uiStyle.spacingTiny
         Label {
+            textFormat: Text.PlainText
             width: parent.width - parent.leftPadding
             text: control.text
             font: control.font
@@ -47,6 +48,7 @@ RadioButton {
             wrapMode: Text.WordWrap
         }
         Label {
+            textFormat: Text.PlainText
             width: parent.width - parent.leftPadding
             visible: control.note.length > 0
             text: control.note

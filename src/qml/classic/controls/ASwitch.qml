@@ -39,6 +39,7 @@ Switch {
     }
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: uiStyle.generalDefaultLabelColor

@@ -13,6 +13,7 @@ TabButton {
     focusPolicy: Qt.StrongFocus
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: uiStyle.generalTabFontColor

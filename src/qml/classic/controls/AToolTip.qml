@@ -7,6 +7,7 @@ ToolTip {
 
     font.pixelSize: uiStyle.fontSizeNote
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: uiStyle.generalButtonTextColor

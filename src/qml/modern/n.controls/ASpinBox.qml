@@ -44,6 +44,7 @@ SpinBox {
         radius: 8
         color: control.down.pressed ? nStyle.backgroundAccentColor : "transparent"
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "\u2212"
             font.family: "Inter"
@@ -60,6 +61,7 @@ SpinBox {
         radius: 8
         color: control.up.pressed ? nStyle.backgroundAccentColor : "transparent"
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "+"
             font.family: "Inter"

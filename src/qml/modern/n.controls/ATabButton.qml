@@ -26,6 +26,7 @@ TabButton {
     Keys.onEnterPressed: { checked = true; clicked() }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.checked ? (nStyle.tabBackgroundColor === "transparent" ? "white" : nStyle.tabFontColor)

@@ -49,6 +49,7 @@ Button {
                 height: 20
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
                 font: control.font

@@ -57,6 +57,7 @@ ComboBox {
         hoverEnabled: true
         leftPadding: 12
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.itemText(modelData, model)
             font.family: "Inter"
             font.pixelSize: nStyle.fontSizeBody
@@ -84,6 +85,7 @@ ComboBox {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.displayText
         font: control.font
         color: nStyle.primaryBlackColor

@@ -75,6 +75,7 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             spacing: nStyle.spacingTiny
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: control.text
                 font: control.font
@@ -82,6 +83,7 @@ ItemDelegate {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: control.secondaryText.length > 0
                 text: control.secondaryText

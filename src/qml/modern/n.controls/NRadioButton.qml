@@ -57,6 +57,7 @@ RadioButton {
         leftPadding: control.indicator.width + control.spacing
         spacing: 3
         Text {
+            textFormat: Text.PlainText
             width: parent.width - parent.leftPadding
             text: control.text
             font: control.font
@@ -65,6 +66,7 @@ RadioButton {
             topPadding: 1
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width - parent.leftPadding
             visible: control.note.length > 0
             text: control.note

@@ -74,6 +74,7 @@ Switch {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.menuStyle ? "white" : nStyle.primaryBlackColor

@@ -32,6 +32,7 @@ Menu {
         implicitHeight: 34
         leftPadding: 12
         contentItem: Text {
+            textFormat: Text.PlainText
             text: item.text
             font: item.font
             color: !item.enabled ? nStyle.gray02Color

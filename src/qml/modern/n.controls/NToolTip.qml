@@ -14,6 +14,7 @@ ToolTip {
     rightPadding: 12
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: "white"

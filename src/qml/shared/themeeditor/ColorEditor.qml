@@ -67,6 +67,7 @@ Popup {
         spacing: theme.spacingSmall
 
         Label {
+            textFormat: Text.PlainText
             text: editor.title
             font.weight: Font.DemiBold
             Layout.maximumWidth: 300
@@ -104,13 +105,13 @@ Popup {
         GridLayout {
             columns: 2
             columnSpacing: 8
-            Label { text: qsTr("Hue") }
+            Label { text: qsTr("Hue"); textFormat: Text.PlainText }
             Slider { id: hue; objectName: "hueSlider"; Layout.preferredWidth: 220; from: 0; to: 1; onMoved: editor.fromSliders(); Accessible.name: qsTr("Hue") }
-            Label { text: qsTr("Saturation") }
+            Label { text: qsTr("Saturation"); textFormat: Text.PlainText }
             Slider { id: saturation; Layout.preferredWidth: 220; from: 0; to: 1; onMoved: editor.fromSliders(); Accessible.name: qsTr("Saturation") }
-            Label { text: qsTr("Brightness") }
+            Label { text: qsTr("Brightness"); textFormat: Text.PlainText }
             Slider { id: brightness; Layout.preferredWidth: 220; from: 0; to: 1; onMoved: editor.fromSliders(); Accessible.name: qsTr("Brightness") }
-            Label { text: qsTr("Opacity") }
+            Label { text: qsTr("Opacity"); textFormat: Text.PlainText }
             Slider { id: alpha; Layout.preferredWidth: 220; from: 0; to: 1; onMoved: editor.fromSliders(); Accessible.name: qsTr("Opacity") }
         }
 

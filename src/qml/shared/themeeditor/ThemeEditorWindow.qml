@@ -132,6 +132,7 @@ ApplicationWindow {
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             Label {
+                textFormat: Text.PlainText
                 objectName: "statusLabel"
                 Layout.fillWidth: true
                 text: window.statusText
@@ -140,6 +141,7 @@ ApplicationWindow {
                 Accessible.name: text
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "messageLabel"
                 text: window.message
                 color: theme.errorColor

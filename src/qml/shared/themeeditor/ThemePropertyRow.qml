@@ -67,6 +67,7 @@ Rectangle {
         enabled: row.editable
 
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.toolTip
             wrapMode: Text.WordWrap
