@@ -4,5 +4,5 @@
 
 int main(int argc, char **argv)
 {
-    return QmlTestSetup::run(argc, argv, "ClassicView", VARNEL_TEST_DIR "/classic", true);
+    return QmlTestSetup::run(argc, argv, "ClassicView", VARNEL_TEST_DIR "/ClassicView", true);
 }

@@ -1,4 +1,4 @@
-// Qt Quick tests of the modern look's main window (tests/qml/modern/tst_Modern*.qml):
+// Qt Quick tests of the modern look's main window (tests/qml/ModernMain/tst_Modern*.qml):
 // the real QML with the real settings, theme, API client and server models, the API
 // client talking to the development backend, and stand-ins for the application object,
 // the VPN core, the interface utilities and the DNS proxy (tools/screenshots). Any QML
@@ -118,7 +118,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Setup setup;
     const int result =
-        quick_test_main_with_setup(argc, argv, "ModernMain", VARNEL_TEST_DIR "/modern", &setup);
+        quick_test_main_with_setup(argc, argv, "ModernMain", VARNEL_TEST_DIR "/ModernMain", &setup);
     ModernFixture::stopBackend();
     if (result == 0 && setup.warnings.total > 0) {
         qCritical("QML warnings: %d", setup.warnings.total);

@@ -1,5 +1,5 @@
 // Qt Quick tests of the modern look's server list page, its about, account and feedback
-// dialogs, the threat window and the log window (tests/qml/tst_ModernPages/tst_ModernPages*.qml),
+// dialogs, the threat window and the log window (tests/qml/ModernPages/tst_ModernPages*.qml),
 // run under Xvfb against the QML compiled into the program, with the real server list
 // models, theme, settings, log model and API client (against the development backend).
 // Any QML warning fails the test function it happens in.

@@ -1,4 +1,4 @@
-# The shared QML test runs the QML test files of tst_SharedQml/ with Qt Quick Test on a
+# The shared QML test runs the QML test files of SharedQml/ with Qt Quick Test on a
 # virtual X display (Xvfb, wide enough for the wide window) with the xcb platform; it
 # also renders the shared windows and the settings content to build/screenshots/shared.
 target_link_libraries(${TEST_TARGET} PRIVATE Qt5::QuickTest Qt5::Quick Qt5::Qml)

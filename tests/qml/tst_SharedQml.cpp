@@ -1,7 +1,7 @@
 // Qt Quick Test of the QML both looks share (src/qml/shared) and of the modern look's
 // controls (src/qml/modern/n.controls), run against the real QML compiled into the
 // resources, the real modern theme and the real control registrations, with small
-// recording stand-ins (tst_SharedQml/StandIns.qml) for the program's other objects.
+// recording stand-ins (SharedQml/StandIns.qml) for the program's other objects.
 //
 // Every warning is a failure: a message handler records warnings and critical messages;
 // each test takes them in its init() and cleanup() and compares them with nothing, and the
@@ -229,8 +229,8 @@ public slots:
                                     GeneralSettings::instance()->modernUiSettings());
 
         // The recording stand-ins, each published under its object name.
-        QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(
-                                            VARNEL_TEST_DIR "/tst_SharedQml/StandIns.qml")));
+        QQmlComponent component(
+            engine, QUrl::fromLocalFile(QStringLiteral(VARNEL_TEST_DIR "/SharedQml/StandIns.qml")));
         QObject *standIns = component.create();
         if (!standIns) {
             qFatal("Cannot create the stand-ins: %s", qPrintable(component.errorString()));
@@ -261,8 +261,8 @@ int main(int argc, char **argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
     SharedQmlSetup setup;
-    const int result = quick_test_main_with_setup(argc, argv, "SharedQml",
-                                                  VARNEL_TEST_DIR "/tst_SharedQml", &setup);
+    const int result =
+        quick_test_main_with_setup(argc, argv, "SharedQml", VARNEL_TEST_DIR "/SharedQml", &setup);
     return result != 0 ? result : (untakenWarnings > 0 ? 1 : 0);
 }
 

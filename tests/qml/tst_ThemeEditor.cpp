@@ -4,5 +4,5 @@
 
 int main(int argc, char **argv)
 {
-    return QmlTestSetup::run(argc, argv, "ThemeEditor", VARNEL_TEST_DIR "/themeeditor", true);
+    return QmlTestSetup::run(argc, argv, "ThemeEditor", VARNEL_TEST_DIR "/ThemeEditor", true);
 }

@@ -18,6 +18,9 @@
     P(QString, generalTextFieldBorderColor, "Textfield border color", 0, Color, "#e7e9f2",         \
       "#3f5673")                                                                                   \
     P(QString, generalSectionColor, "Section color", 0, Color, "#ffffff", "#133054")               \
+    P(QString, errorColor, "Error color", 0, Color, "#e5484d", "#e5484d")                          \
+    P(QString, successColor, "Success color", 0, Color, "#35cb73", "#35cb73")                      \
+    P(QString, scrollBarColor, "ScrollBar color", 0, Color, "#b3bac1", "#b3bac1")                  \
     P(QString, settingsPageHeaderBackgroundColor, "Settings page, header background color", 0,     \
       Color, "white", "white")                                                                     \
     P(QString, generalListViewItemActiveColor, "Active color", 3, Color, "white", "#183254")       \

@@ -31,6 +31,11 @@ class ModernTheme : public Theme
     Q_PROPERTY(double opacityHoveredState READ opacityHoveredState CONSTANT)
     Q_PROPERTY(double opacityPressedState READ opacityPressedState CONSTANT)
     Q_PROPERTY(int dialogRadius READ dialogRadius CONSTANT)
+    // Light and dark values that are not colours: the dialog's outline (dark mode only) and
+    // the opacity of the connect button's outer ring while disconnected.
+    Q_PROPERTY(int dialogBorderWidth READ dialogBorderWidth NOTIFY darkModeChanged)
+    Q_PROPERTY(double vpnConnectionButtonHaloOpacity READ vpnConnectionButtonHaloOpacity NOTIFY
+                   darkModeChanged)
 
 public:
     explicit ModernTheme(QObject *parent = nullptr);
@@ -45,6 +50,8 @@ public:
     double opacityHoveredState() const { return 0.95; }
     double opacityPressedState() const { return 0.85; }
     int dialogRadius() const { return 20; }
+    int dialogBorderWidth() const { return darkMode() ? 1 : 0; }
+    double vpnConnectionButtonHaloOpacity() const { return darkMode() ? 0.35 : 0.55; }
 
     using Theme::iconSource;
     QString iconSource(const QString &name, bool useStyle) const override;
@@ -77,6 +84,7 @@ signals:
 
 protected:
     bool defaultUseStyle() const override { return true; }
+    bool darkPictures() const override { return darkMode(); }
 
 private slots:
     void onDarkModeChanged();

@@ -83,6 +83,49 @@
       "#5ebee1")                                                                                   \
     S(QString, vpnConnectionButtonColor3, vpnConnectionButtonColor3, "VPN button (color 3)", 8,    \
       Color, "#fffdf8", "#2a2b23", "#fffdf8", "#1c3658")                                           \
+    S(QString, secondaryTextColor, secondaryTextColor, "Secondary text color", 0, Color,           \
+      "#5a6677", "#b3bac1", "#5a6677", "#9fb0c3")                                                  \
+    S(QString, errorColor, errorColor, "Error color", 0, Color, "#e5484d", "#ff6b6b", "#e5484d",   \
+      "#ff6b6b")                                                                                   \
+    S(QString, errorBackgroundColor, errorBackgroundColor, "Error background color", 0, Color,     \
+      "#d64545", "#d64545", "#d64545", "#d64545")                                                  \
+    S(QString, successColor, successColor, "Success color", 0, Color, "#1f9d55", "#3ddc84",        \
+      "#1f9d55", "#3ddc84")                                                                        \
+    S(QString, warningColor, warningColor, "Warning color", 0, Color, "#ad5700", "#ffb224",        \
+      "#ad5700", "#ffb224")                                                                        \
+    S(QString, scrollBarColor, scrollBarColor, "ScrollBar color", 0, Color,                        \
+      predefinedGray02ColorPair().first, predefinedGray02ColorPair().second,                       \
+      predefinedGray02ColorPair().first, predefinedGray02ColorPair().second)                       \
+    S(QString, hairlineColor, hairlineColor, "Hairline color", 0, Color, "#1f000000", "#1fffffff", \
+      "#1f000000", "#1fffffff")                                                                    \
+    S(QString, cardColor, cardColor, "Card color", 0, Color, "#f8f9f9", "#0fffffff", "#f8f9f9",    \
+      "#0fffffff")                                                                                 \
+    S(QString, cardHoveredColor, cardHoveredColor, "Card color (hovered)", 0, Color, "#f1f2f2",    \
+      "#1affffff", "#f1f2f2", "#1affffff")                                                         \
+    S(QString, badgeColor, badgeColor, "Badge background color", 0, Color, "#1f2e7dba",            \
+      "#592e7dba", "#1f2e7dba", "#592e7dba")                                                       \
+    S(QString, overlayColor, overlayColor, "Busy overlay color", 0, Color, "#99ffffff",            \
+      "#99081c38", "#99ffffff", "#99081c38")                                                       \
+    S(QString, toolTipBackgroundColor, toolTipBackgroundColor, "ToolTip background color", 0,      \
+      Color, "#1d2733", "#2b3e5a", "#1d2733", "#2b3e5a")                                           \
+    S(QString, brandGradientColor, brandGradientColor, "Brand panel gradient color", 0, Color,     \
+      "#133054", "#133054", "#133054", "#133054")                                                  \
+    S(QString, brandTextColor, brandTextColor, "Text color on the brand color", 0, Color,          \
+      "#dce6f2", "#dce6f2", "#dce6f2", "#dce6f2")                                                  \
+    S(QString, brandAccentColor, brandAccentColor, "Accent color on the brand color", 0, Color,    \
+      "#5ebee1", "#5ebee1", "#5ebee1", "#5ebee1")                                                  \
+    S(QString, brandAlertColor, brandAlertColor, "Alert color on the brand color", 0, Color,       \
+      "#ff8a80", "#ff8a80", "#ff8a80", "#ff8a80")                                                  \
+    S(QString, favoriteColor, favoriteColor, "Favorite star color", 0, Color, "#f5b301",           \
+      "#f5b301", "#f5b301", "#f5b301")                                                             \
+    S(QString, radioButtonIdleBorderColor, radioButtonIdleBorderColor,                             \
+      "RadioButton border color (not selected)", 4, Color, "#a3a5a8", "#2c3030", "#b1b1b1",        \
+      "#efefef")                                                                                   \
+    S(QString, vpnConnectionButtonDisconnectedIconColor, vpnConnectionButtonDisconnectedIconColor, \
+      "VPN button (disconnected state, icon color)", 8, Color, "#e39a1c", "#e39a1c", "#e39a1c",    \
+      "#e39a1c")                                                                                   \
+    S(QString, vpnConnectionIpFlagBackgroundColor, vpnConnectionIpFlagBackgroundColor,             \
+      "Current IP, flag background color", 8, Color, "#1c3659", "#1c3659", "#1c3659", "#1c3659")   \
     S(bool, vpnConnectionButtonSwitchOnOffVisible, vpnConnectionButtonSwitchOnOffVisible, "", 8,   \
       Bool, true, true, true, true)                                                                \
     B(uint, vpnConnectionDuLabelTitleFontSize, vpnConnectionDuLabelTitleFontSize, "", 8, Float,    \

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtDebug>
 #include <algorithm>
@@ -32,6 +33,17 @@ Theme::Theme(const QString &configurationName, QObject *parent)
 QString Theme::iconSource(const QString &name) const
 {
     return iconSource(name, defaultUseStyle());
+}
+
+QString Theme::embeddedIconSource(const QString &name) const
+{
+    static const QRegularExpression form(QStringLiteral("\\A[A-Za-z0-9_-]+\\z"));
+    if (!form.match(name).hasMatch()) {
+        logWarning(QStringLiteral("Can't parse resource"));
+        return QStringLiteral("qrc:/resources/icons/n/empty.png");
+    }
+    return QString("qrc:/resources/icons/n/%1/%2.png")
+        .arg(darkPictures() ? QStringLiteral("darkmode") : QStringLiteral("lightmode"), name);
 }
 
 void Theme::apm(const ThemeProperty &property)

@@ -23,6 +23,25 @@ class Theme : public QObject
     Q_PROPERTY(int pageSpacing READ pageSpacing CONSTANT)
     Q_PROPERTY(int widgetHeight READ widgetHeight CONSTANT)
     Q_PROPERTY(int widgetWidth READ widgetWidth CONSTANT)
+    // The type scale (pixel sizes) and the spacing steps both looks lay out with.
+    Q_PROPERTY(int fontSizeTiny READ fontSizeTiny CONSTANT)
+    Q_PROPERTY(int fontSizeCaption READ fontSizeCaption CONSTANT)
+    Q_PROPERTY(int fontSizeSmall READ fontSizeSmall CONSTANT)
+    Q_PROPERTY(int fontSizeNote READ fontSizeNote CONSTANT)
+    Q_PROPERTY(int fontSizeBody READ fontSizeBody CONSTANT)
+    Q_PROPERTY(int fontSizeBodyLarge READ fontSizeBodyLarge CONSTANT)
+    Q_PROPERTY(int fontSizeSubtitle READ fontSizeSubtitle CONSTANT)
+    Q_PROPERTY(int fontSizeHeading READ fontSizeHeading CONSTANT)
+    Q_PROPERTY(int fontSizeTitle READ fontSizeTitle CONSTANT)
+    Q_PROPERTY(int fontSizeLargeTitle READ fontSizeLargeTitle CONSTANT)
+    Q_PROPERTY(int fontSizeDisplay READ fontSizeDisplay CONSTANT)
+    Q_PROPERTY(int fontSizeHero READ fontSizeHero CONSTANT)
+    Q_PROPERTY(int spacingTiny READ spacingTiny CONSTANT)
+    Q_PROPERTY(int spacingXSmall READ spacingXSmall CONSTANT)
+    Q_PROPERTY(int spacingSmall READ spacingSmall CONSTANT)
+    Q_PROPERTY(int spacingMedium READ spacingMedium CONSTANT)
+    Q_PROPERTY(int spacingLarge READ spacingLarge CONSTANT)
+    Q_PROPERTY(int spacingXLarge READ spacingXLarge CONSTANT)
 
 public:
     using PropertyMap = QMap<QString, ThemeProperty>;
@@ -36,6 +55,9 @@ public:
 
     Q_INVOKABLE virtual QString iconSource(const QString &name, bool useStyle) const = 0;
     Q_INVOKABLE QString iconSource(const QString &name) const;
+    // The built-in picture "n/darkmode/NAME" or "n/lightmode/NAME" that matches the dark
+    // mode, never a branding file.
+    Q_INVOKABLE QString embeddedIconSource(const QString &name) const;
     virtual double opacityDisabledState() const = 0;
     virtual int columnSpacing() const = 0;
     virtual int currentVersion() const = 0;
@@ -58,6 +80,28 @@ public:
     bool darkStyle() const { return m_darkStyle; }
     Q_INVOKABLE bool supportsDualThemeConfiguration() const { return m_supportsDual; }
     int scrollBarWidth() const { return 4; }
+
+    // Type scale, smallest first: fine print, captions, notes, body text, headings,
+    // titles and the large figures of a page.
+    int fontSizeTiny() const { return 10; }
+    int fontSizeCaption() const { return 11; }
+    int fontSizeSmall() const { return 12; }
+    int fontSizeNote() const { return 13; }
+    int fontSizeBody() const { return 14; }
+    int fontSizeBodyLarge() const { return 15; }
+    int fontSizeSubtitle() const { return 16; }
+    int fontSizeHeading() const { return 18; }
+    int fontSizeTitle() const { return 20; }
+    int fontSizeLargeTitle() const { return 24; }
+    int fontSizeDisplay() const { return 30; }
+    int fontSizeHero() const { return 34; }
+    // Spacing steps between neighbouring items.
+    int spacingTiny() const { return 2; }
+    int spacingXSmall() const { return 4; }
+    int spacingSmall() const { return 8; }
+    int spacingMedium() const { return 12; }
+    int spacingLarge() const { return 16; }
+    int spacingXLarge() const { return 24; }
     bool settingsPageShowLogs() const;
     QString configurationName() const { return m_configurationName; }
 
@@ -99,6 +143,8 @@ signals:
 protected:
     // The one-argument iconSource uses this.
     virtual bool defaultUseStyle() const { return false; }
+    // Whether the pictures for a dark background apply.
+    virtual bool darkPictures() const { return m_darkStyle; }
     void setDarkStyle(bool darkStyle);
     template <typename T> T themeValue(const char *id) const;
     void logInfo(const QString &text) const;

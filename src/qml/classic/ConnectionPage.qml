@@ -25,8 +25,7 @@ Item {
     signal serverListRequested()
 
     function iconPath(name) {
-        return "qrc:/resources/icons/n/" + (uiStyle.darkStyle ? "darkmode/" : "lightmode/")
-                + name + ".png"
+        return uiStyle.embeddedIconSource(name)
     }
 
     // A click on the connect button; nothing happens in the theme editor.
@@ -97,11 +96,12 @@ Item {
             anchors.right: arrow.left
             anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: uiStyle.spacingTiny
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("Server location")
-                font.pixelSize: 11
+                font.pixelSize: uiStyle.fontSizeCaption
                 color: uiStyle.generalGreyLabelColor
                 opacity: Number(uiStyle.generalGreyLabelOpacity)
             }
@@ -120,12 +120,13 @@ Item {
                     fillMode: Image.PreserveAspectFit
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "locationLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - (flag.visible ? flag.width + parent.spacing : 0)
                     text: root.locationText.length > 0 ? root.locationText
                                                        : qsTr("Choose a location")
-                    font.pixelSize: 14
+                    font.pixelSize: uiStyle.fontSizeBody
                     font.weight: Font.DemiBold
                     color: uiStyle.generalBrightLabelColor
                     elide: Text.ElideRight
@@ -183,17 +184,19 @@ Item {
     Column {
         x: 14
         y: root.circlesTop + 6
-        spacing: 2
+        spacing: uiStyle.spacingTiny
         Label {
+            textFormat: Text.PlainText
             text: qsTr("Downloaded")
-            font.pixelSize: 11
+            font.pixelSize: uiStyle.fontSizeCaption
             color: uiStyle.generalGreyLabelColor
             opacity: Number(uiStyle.generalGreyLabelOpacity)
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "downloadedValue"
             text: root.info ? root.info.downloaded.readableString : "0"
-            font.pixelSize: 15
+            font.pixelSize: uiStyle.fontSizeBodyLarge
             font.weight: Font.DemiBold
             color: uiStyle.generalBrightLabelColor
         }
@@ -202,19 +205,21 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 14
         y: root.circlesTop + 6
-        spacing: 2
+        spacing: uiStyle.spacingTiny
         Label {
+            textFormat: Text.PlainText
             anchors.right: parent.right
             text: qsTr("Uploaded")
-            font.pixelSize: 11
+            font.pixelSize: uiStyle.fontSizeCaption
             color: uiStyle.generalGreyLabelColor
             opacity: Number(uiStyle.generalGreyLabelOpacity)
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "uploadedValue"
             anchors.right: parent.right
             text: root.info ? root.info.uploaded.readableString : "0"
-            font.pixelSize: 15
+            font.pixelSize: uiStyle.fontSizeBodyLarge
             font.weight: Font.DemiBold
             color: uiStyle.generalBrightLabelColor
         }
@@ -233,6 +238,7 @@ Item {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "connectionStateLabel"
         anchors.top: vpnButton.bottom
         anchors.topMargin: 8
@@ -243,7 +249,7 @@ Item {
               ? qsTr("Connecting...")
               : state === ConnectionState.Disconnecting ? qsTr("Disconnecting...")
               : state === ConnectionState.Reconnecting ? qsTr("Reconnecting...") : ""
-        font.pixelSize: 12
+        font.pixelSize: uiStyle.fontSizeSmall
         color: uiStyle.generalGreyLabelColor
     }
 

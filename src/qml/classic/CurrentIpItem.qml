@@ -9,13 +9,14 @@ Column {
     property string flagSource: ""
     property string ip: ""
 
-    spacing: 2
+    spacing: uiStyle.spacingTiny
 
     Label {
+        textFormat: Text.PlainText
         objectName: "currentIpTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.title
-        font.pixelSize: 12
+        font.pixelSize: uiStyle.fontSizeSmall
         color: uiStyle.generalGreyLabelColor
         opacity: Number(uiStyle.generalGreyLabelOpacity)
         visible: text.length > 0
@@ -37,10 +38,11 @@ Column {
             fillMode: Image.PreserveAspectFit
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "currentIpValue"
             anchors.verticalCenter: parent.verticalCenter
             text: root.ip
-            font.pixelSize: 14
+            font.pixelSize: uiStyle.fontSizeBody
             font.weight: Font.DemiBold
             color: uiStyle.generalBrightLabelColor
         }

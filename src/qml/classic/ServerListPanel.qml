@@ -20,8 +20,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
 
     function iconPath(name) {
-        return "qrc:/resources/icons/n/" + (uiStyle.darkStyle ? "darkmode/" : "lightmode/")
-                + name + ".png"
+        return uiStyle.embeddedIconSource(name)
     }
 
     onOpened: searchField.forceActiveFocus()
@@ -45,11 +44,12 @@ Popup {
             color: uiStyle.generalHeaderBackgroundColor
 
             Label {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Serverlist")
-                font.pixelSize: 16
+                font.pixelSize: uiStyle.fontSizeSubtitle
                 font.weight: Font.DemiBold
                 color: uiStyle.generalBrightLabelColor
                 Accessible.role: Accessible.Heading
@@ -97,9 +97,9 @@ Popup {
             objectName: "tabBar"
             Layout.fillWidth: true
             background: Rectangle { color: uiStyle.generalTabBackgroundColor }
-            ATabButton { text: qsTr("Recommended"); font.pixelSize: 13 }
-            ATabButton { text: qsTr("All"); font.pixelSize: 13 }
-            ATabButton { text: qsTr("Recent"); font.pixelSize: 13 }
+            ATabButton { text: qsTr("Recommended"); font.pixelSize: uiStyle.fontSizeNote }
+            ATabButton { text: qsTr("All"); font.pixelSize: uiStyle.fontSizeNote }
+            ATabButton { text: qsTr("Recent"); font.pixelSize: uiStyle.fontSizeNote }
         }
 
         StackLayout {
@@ -147,10 +147,11 @@ Popup {
                     }
 
                     Label {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: !page.serverModel.isEmpty
                         text: qsTr("No items to display")
-                        font.pixelSize: 14
+                        font.pixelSize: uiStyle.fontSizeBody
                         color: uiStyle.generalGreyLabelColor
                     }
                 }

@@ -26,8 +26,7 @@ Item {
     signal chosen()
 
     function iconPath(name) {
-        return "qrc:/resources/icons/n/" + (uiStyle.darkStyle ? "darkmode/" : "lightmode/")
-                + name + ".png"
+        return uiStyle.embeddedIconSource(name)
     }
 
     function toggleExpanded() {
@@ -75,12 +74,13 @@ Item {
 
     // A group header ("Favorites" and the like).
     Label {
+        textFormat: Text.PlainText
         visible: row.serviceHeader
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         text: row.labelText
-        font.pixelSize: 13
+        font.pixelSize: uiStyle.fontSizeNote
         font.weight: Font.DemiBold
         font.capitalization: Font.AllUppercase
         color: uiStyle.settingsPageDefaultLabelColor1
@@ -94,7 +94,7 @@ Item {
         anchors.right: buttons.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 12
+        spacing: uiStyle.spacingMedium
 
         Image {
             id: flag
@@ -108,10 +108,11 @@ Item {
             fillMode: Image.PreserveAspectFit
         }
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - (flag.visible ? flag.width + parent.spacing : 0)
             text: row.labelText
-            font.pixelSize: 14
+            font.pixelSize: uiStyle.fontSizeBody
             font.weight: row.flagSource.length > 0 ? Font.DemiBold : Font.Normal
             color: uiStyle.generalDefaultLabelColor
             elide: Text.ElideRight
@@ -124,7 +125,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: uiStyle.spacingXSmall
 
         ToolButton {
             objectName: "favoriteButton"

@@ -9,7 +9,7 @@ Window {
 
     readonly property alias content: contentLoader.item
     // The settings content (the shared settings columns).
-    property url contentSource: "qrc:/qml/shared/SettingsItem.qml"
+    property url contentSource: Qt.resolvedUrl("../shared/SettingsItem.qml")
 
     width: 400
     height: env.windowHeight()

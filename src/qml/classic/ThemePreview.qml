@@ -52,7 +52,7 @@ Rectangle {
             x: 12
             y: 12
             width: parent.width - 24
-            spacing: 12
+            spacing: uiStyle.spacingMedium
 
             Rectangle {
                 Layout.fillWidth: true

@@ -2,7 +2,7 @@
 // it edits the classic theme live; the preview shows classic controls.
 import QtQuick 2.15
 
-import "qrc:/qml/shared/themeeditor"
+import "../shared/themeeditor"
 
 ThemeEditorWindow {
     id: window

@@ -50,14 +50,14 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        spacing: 8
+        spacing: uiStyle.spacingSmall
 
         // The switch picture: green knob on the left to switch on, red on the right to
         // switch off.
         Rectangle {
             id: switchPicture
             objectName: "switchPicture"
-            readonly property color knobColor: root.connected ? "#e5484d" : "#35cb73"
+            readonly property color knobColor: root.connected ? uiStyle.errorColor : uiStyle.successColor
             anchors.horizontalCenter: parent.horizontalCenter
             width: 76
             height: 36
@@ -96,10 +96,11 @@ Item {
 
         Label {
             id: switchLabel
+            textFormat: Text.PlainText
             objectName: "switchLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.connected ? qsTr("SWITCH OFF") : qsTr("SWITCH ON")
-            font.pixelSize: 15
+            font.pixelSize: uiStyle.fontSizeBodyLarge
             font.weight: Font.Bold
             // The theme's switch label colour is meant for the switch picture; over the
             // gradient the text takes the label colour of the look, so that it stays readable.
@@ -121,17 +122,19 @@ Item {
                 id: durationColumn
                 anchors.centerIn: parent
                 Label {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("DURATION")
-                    font.pixelSize: 10
+                    font.pixelSize: uiStyle.fontSizeTiny
                     font.weight: Font.DemiBold
                     color: uiStyle.connectionPageVpnDurationLabelColor
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "durationValue"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.onlineTime
-                    font.pixelSize: 15
+                    font.pixelSize: uiStyle.fontSizeBodyLarge
                     font.weight: Font.DemiBold
                     color: uiStyle.connectionPageVpnTimerLabelColor
                 }

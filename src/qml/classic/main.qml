@@ -4,8 +4,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 
-import "qrc:/qml/shared"
-import "qrc:/qml/shared/Utils.js" as Utils
+import "../shared"
+import "../shared/Utils.js" as Utils
 
 ApplicationWindow {
     id: root
@@ -120,6 +120,7 @@ ApplicationWindow {
         }
 
         Label {
+            textFormat: Text.PlainText
             objectName: "criticalServiceErrorLabel"
             anchors.fill: parent
             anchors.margins: 6
@@ -128,9 +129,9 @@ ApplicationWindow {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
-            font.pixelSize: 15
+            font.pixelSize: uiStyle.fontSizeBodyLarge
             font.weight: Font.DemiBold
-            color: "#e5484d"
+            color: uiStyle.errorColor
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }
@@ -147,7 +148,7 @@ ApplicationWindow {
             anchors.margins: 6
             text: qsTr("Settings")
             focusPolicy: Qt.StrongFocus
-            font.pixelSize: 14
+            font.pixelSize: uiStyle.fontSizeBody
             icon.source: "qrc:/resources/icons/n/lightmode/settings.png"
             icon.width: 18
             icon.height: 18

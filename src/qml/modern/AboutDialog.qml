@@ -17,14 +17,14 @@ NDialog {
         sourceSize: Qt.size(240, 240)
         fillMode: Image.PreserveAspectFit
         // The picture compiled into the program (the theme folder beside it holds none).
-        source: "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode" : "lightmode") + "/about.png"
+        source: nStyle.embeddedIconSource("about")
         Accessible.ignored: true
     }
 
     NLabel {
         width: parent.width
         text: sysInfo.appName()
-        font.pixelSize: 22
+        font.pixelSize: nStyle.fontSizeLargeTitle
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -34,7 +34,7 @@ NDialog {
         objectName: "versionText"
         width: parent.width
         text: qsTr("Version") + " " + sysInfo.appVersion()
-        color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+        color: nStyle.secondaryTextColor
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
     }

@@ -53,7 +53,7 @@ NDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, parent.width * 0.45)
                     text: modelData.label
-                    color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+                    color: nStyle.secondaryTextColor
                     elide: Text.ElideRight
                 }
                 NLabel {

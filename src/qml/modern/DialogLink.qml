@@ -4,12 +4,13 @@ import QtQuick 2.15
 
 Text {
     id: link
+    textFormat: Text.PlainText
 
     signal activated()
 
     color: nStyle.accentColor
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     font.weight: Font.Medium
     font.underline: mouse.containsMouse || activeFocus
     activeFocusOnTab: true

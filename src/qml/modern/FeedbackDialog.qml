@@ -59,7 +59,7 @@ NDialog {
     Column {
         id: form
         width: parent.width
-        spacing: 12
+        spacing: nStyle.spacingMedium
         enabled: !dialog.busy
 
         NLabel {
@@ -68,7 +68,7 @@ NDialog {
         }
         Column {
             width: parent.width
-            spacing: 4
+            spacing: nStyle.spacingXSmall
             ButtonGroup { id: typeGroup }
             NRadioButton {
                 objectName: "bugRadio"
@@ -90,7 +90,7 @@ NDialog {
 
         Column {
             width: parent.width
-            spacing: 4
+            spacing: nStyle.spacingXSmall
             NTextField {
                 id: titleField
                 objectName: "titleField"
@@ -108,7 +108,7 @@ NDialog {
 
         Column {
             width: parent.width
-            spacing: 4
+            spacing: nStyle.spacingXSmall
             NTextField {
                 id: emailField
                 objectName: "emailField"
@@ -126,7 +126,7 @@ NDialog {
 
         Column {
             width: parent.width
-            spacing: 4
+            spacing: nStyle.spacingXSmall
             ScrollView {
                 id: descriptionScroll
                 width: parent.width
@@ -137,12 +137,12 @@ NDialog {
                     id: descriptionArea
                     objectName: "descriptionArea"
                     placeholderText: qsTr("Description")
-                    placeholderTextColor: nStyle.darkMode ? Qt.rgba(1, 1, 1, 0.5) : nStyle.greyLabelColor
+                    placeholderTextColor: nStyle.secondaryTextColor
                     color: nStyle.primaryBlackColor
                     selectionColor: nStyle.selectionColor
                     selectedTextColor: "white"
                     font.family: "Inter"
-                    font.pixelSize: 14
+                    font.pixelSize: nStyle.fontSizeBody
                     wrapMode: TextEdit.Wrap
                     selectByMouse: true
                     leftPadding: 14
@@ -158,7 +158,7 @@ NDialog {
                         radius: 10
                         color: nStyle.searchTextFieldBackgroundColor
                         border.width: descriptionArea.activeFocus || descriptionHint.shown ? 2 : 1
-                        border.color: descriptionHint.shown ? (nStyle.darkMode ? "#ff6b6b" : "#e5484d")
+                        border.color: descriptionHint.shown ? nStyle.errorColor
                                                             : descriptionArea.activeFocus ? nStyle.accentColor
                                                                                           : nStyle.borderColor
                     }
@@ -187,8 +187,8 @@ NDialog {
                     objectName: "counter"
                     anchors.right: parent.right
                     text: ("%1 / %2").arg(descriptionArea.length).arg(dialog.maxDescriptionLength)
-                    color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
-                    font.pixelSize: 12
+                    color: nStyle.secondaryTextColor
+                    font.pixelSize: nStyle.fontSizeSmall
                     Accessible.name: qsTr("%1 of %2 characters").arg(descriptionArea.length).arg(dialog.maxDescriptionLength)
                 }
             }
@@ -207,7 +207,7 @@ NDialog {
         width: parent.width
         visible: dialog.errorText !== ""
         text: dialog.errorText
-        color: nStyle.darkMode ? "#ff6b6b" : "#e5484d"
+        color: nStyle.errorColor
         wrapMode: Text.Wrap
     }
 

@@ -2,14 +2,15 @@
 import QtQuick 2.15
 
 Text {
+    textFormat: Text.PlainText
     property bool shown: false
 
     width: parent ? parent.width : implicitWidth
     height: shown ? implicitHeight : 0
     visible: shown
-    color: nStyle.darkMode ? "#ff6b6b" : "#e5484d"
+    color: nStyle.errorColor
     font.family: "Inter"
-    font.pixelSize: 13
+    font.pixelSize: nStyle.fontSizeNote
     wrapMode: Text.Wrap
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text

@@ -18,9 +18,10 @@ AbstractButton {
     onClicked: activated()
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: link.text
         color: nStyle.accentColor
-        font.pixelSize: 14
+        font.pixelSize: nStyle.fontSizeBody
         font.weight: Font.DemiBold
         font.underline: link.hovered || link.visualFocus
     }

@@ -11,9 +11,8 @@ Window {
     id: window
 
     property alias autoscroll: autoscrollSwitch.checked
-    readonly property var levelColors: nStyle.darkMode
-                                       ? ["#ffffff", "#ffb224", "#ff6369", "#9aa8b8"]
-                                       : ["#111827", "#ad5700", "#cd2b31", "#5a6677"]
+    readonly property var levelColors: [nStyle.primaryBlackColor, nStyle.warningColor,
+                                        nStyle.errorColor, nStyle.secondaryTextColor]
 
     function lineColor(line) {
         var level = Utils.logLevel(line)
@@ -124,7 +123,7 @@ Window {
             text: logListModel.get(index)
             color: window.lineColor(text)
             font.family: "DejaVu Sans Mono"
-            font.pixelSize: 12
+            font.pixelSize: nStyle.fontSizeSmall
             textFormat: Text.PlainText
             wrapMode: Text.WrapAnywhere
             topPadding: 1

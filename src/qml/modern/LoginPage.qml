@@ -92,8 +92,8 @@ Rectangle {
         width: page.wide ? page.width / 2 : 0
         height: page.height
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#133054" }
-            GradientStop { position: 1.0; color: "#081c37" }
+            GradientStop { position: 0.0; color: nStyle.brandGradientColor }
+            GradientStop { position: 1.0; color: nStyle.menuColor }
         }
         Column {
             anchors.centerIn: parent
@@ -107,11 +107,12 @@ Rectangle {
                 source: "qrc:/resources/icons/n/darkmode/welcome.png"
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: sysInfo.appName()
                 color: "white"
-                font.pixelSize: 30
+                font.pixelSize: nStyle.fontSizeDisplay
                 font.weight: Font.Bold
                 elide: Text.ElideRight
             }
@@ -139,14 +140,15 @@ Rectangle {
                 width: Math.min(parent.width, 260)
                 height: width * 3 / 4
                 fillMode: Image.PreserveAspectFit
-                source: "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode" : "lightmode") + "/login.png"
+                source: nStyle.embeddedIconSource("login")
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Login to your account")
                 color: nStyle.primaryBlackColor
-                font.pixelSize: 26
+                font.pixelSize: nStyle.fontSizeLargeTitle
                 font.weight: Font.Bold
                 wrapMode: Text.Wrap
             }
@@ -212,24 +214,26 @@ Rectangle {
                     }
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     leftPadding: 30
                     text: rememberMeBox.text
                     color: nStyle.primaryBlackColor
-                    font.pixelSize: 14
+                    font.pixelSize: nStyle.fontSizeBody
                     verticalAlignment: Text.AlignVCenter
                 }
             }
 
             Text {
                 id: errorLabel
+                textFormat: Text.PlainText
                 objectName: "errorLabel"
                 width: parent.width
                 height: text === "" ? 0 : implicitHeight
                 text: page.errorText
-                color: "#e5484d"
+                color: nStyle.errorColor
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: 14
+                font.pixelSize: nStyle.fontSizeBody
                 font.weight: Font.Medium
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -255,9 +259,10 @@ Rectangle {
                     border.color: nStyle.primaryBlackColor
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: loginButton.text
                     color: "white"
-                    font.pixelSize: 16
+                    font.pixelSize: nStyle.fontSizeSubtitle
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -270,10 +275,11 @@ Rectangle {
                 spacing: 6
                 visible: env.signUpItemVisible()
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("No account?")
-                    color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
-                    font.pixelSize: 14
+                    color: nStyle.secondaryTextColor
+                    font.pixelSize: nStyle.fontSizeBody
                 }
                 LinkText {
                     id: signUpLink
@@ -300,7 +306,7 @@ Rectangle {
         objectName: "busyOverlay"
         anchors.fill: parent
         visible: page.busy
-        color: nStyle.darkMode ? Qt.rgba(0.03, 0.11, 0.22, 0.6) : Qt.rgba(1, 1, 1, 0.6)
+        color: nStyle.overlayColor
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
         BusyIndicator {
             anchors.centerIn: parent

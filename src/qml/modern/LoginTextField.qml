@@ -19,7 +19,7 @@ TextField {
     placeholderTextColor: nStyle.gray02Color
     selectionColor: nStyle.selectionColor
     selectedTextColor: "white"
-    font.pixelSize: 15
+    font.pixelSize: nStyle.fontSizeBodyLarge
     maximumLength: env.maxUserNameOrEmailLength > 0 ? env.maxUserNameOrEmailLength : 32767
     selectByMouse: true
     Accessible.name: placeholderText

@@ -35,7 +35,7 @@ Rectangle {
         x: 16
         width: menu.width - 32
         height: 1
-        color: "#ffffff"
+        color: nStyle.brandTextColor
         opacity: 0.12
     }
 
@@ -65,7 +65,7 @@ Rectangle {
             color: entry.pressed ? Qt.rgba(1, 1, 1, 0.14)
                                  : (entry.hovered || entry.visualFocus ? Qt.rgba(1, 1, 1, 0.08) : "transparent")
             border.width: entry.visualFocus ? 1 : 0
-            border.color: "#5ebee1"
+            border.color: nStyle.brandAccentColor
         }
         contentItem: Item {
             Image {
@@ -77,6 +77,7 @@ Rectangle {
                 opacity: 0.9
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.left: entryIcon.right
                 anchors.leftMargin: 16
                 anchors.right: toggle.visible ? toggle.left : parent.right
@@ -85,7 +86,7 @@ Rectangle {
                 text: entry.text
                 color: "white"
                 opacity: menu.iconMode ? 0 : 1
-                font.pixelSize: 15
+                font.pixelSize: nStyle.fontSizeBodyLarge
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }
@@ -120,7 +121,7 @@ Rectangle {
                 width: 8
                 height: 8
                 radius: 4
-                color: "#5ebee1"
+                color: nStyle.brandAccentColor
             }
         }
     }
@@ -148,7 +149,7 @@ Rectangle {
                 radius: 12
                 color: menuButton.hovered || menuButton.visualFocus ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
                 border.width: menuButton.visualFocus ? 1 : 0
-                border.color: "#5ebee1"
+                border.color: nStyle.brandAccentColor
             }
             contentItem: Item {
                 Image {
@@ -177,7 +178,7 @@ Rectangle {
         anchors.top: header.bottom
         anchors.topMargin: 8
         width: parent.width
-        spacing: 4
+        spacing: nStyle.spacingXSmall
 
         MenuEntry {
             objectName: "serverListItem"
@@ -236,7 +237,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         width: parent.width
-        spacing: 8
+        spacing: nStyle.spacingSmall
         Separator {}
         MenuEntry {
             objectName: "quitItem"

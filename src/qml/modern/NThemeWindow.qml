@@ -14,7 +14,7 @@ import ASwitch 1.0
 import ATabButton 1.0
 import ATextField 1.0
 
-import "qrc:/qml/shared/themeeditor"
+import "../shared/themeeditor"
 
 ThemeEditorWindow {
     id: window
@@ -183,12 +183,13 @@ ThemeEditorWindow {
                                             height: 48
                                         }
                                         Label {
+                                            textFormat: Text.PlainText
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             visible: nStyle.vpnConnectionButtonSwitchOnOffVisible
                                             text: preview.vpnConnectedPreview ? qsTr("Switch OFF")
                                                                               : qsTr("Switch ON")
                                             color: nStyle.primaryBlackColor
-                                            font.pixelSize: 14
+                                            font.pixelSize: nStyle.fontSizeBody
                                         }
                                     }
                                 }

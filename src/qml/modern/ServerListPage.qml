@@ -74,13 +74,13 @@ FocusScope {
         anchors.fill: parent
         anchors.topMargin: 24
         anchors.bottomMargin: page.wideMode ? 16 : 0
-        spacing: 16
+        spacing: nStyle.spacingLarge
 
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: page.backButtonVisible ? 16 : 32
             Layout.rightMargin: 32
-            spacing: 8
+            spacing: nStyle.spacingSmall
 
             Item {
                 id: backButton
@@ -120,10 +120,11 @@ FocusScope {
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Server list")
                 color: nStyle.primaryBlackColor
-                font.pixelSize: 24
+                font.pixelSize: nStyle.fontSizeLargeTitle
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
@@ -140,11 +141,11 @@ FocusScope {
             leftPadding: 44
             rightPadding: clearButton.visible ? 44 : 16
             placeholderText: qsTr("Search location")
-            placeholderTextColor: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+            placeholderTextColor: nStyle.secondaryTextColor
             color: nStyle.primaryBlackColor
             selectionColor: nStyle.selectionColor
             selectedTextColor: "white"
-            font.pixelSize: 15
+            font.pixelSize: nStyle.fontSizeBodyLarge
             maximumLength: 100
             selectByMouse: true
             Accessible.name: qsTr("Search location")
@@ -209,7 +210,7 @@ FocusScope {
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.preferredHeight: 44
-            spacing: 4
+            spacing: nStyle.spacingXSmall
             padding: 4
             currentIndex: 0
 
@@ -225,13 +226,14 @@ FocusScope {
                     id: tabButton
                     height: 36
                     text: modelData
-                    font.pixelSize: 16
+                    font.pixelSize: nStyle.fontSizeSubtitle
                     font.weight: checked ? Font.DemiBold : Font.Medium
                     Accessible.name: text
                     Keys.onReturnPressed: tabBar.currentIndex = index
                     Keys.onEnterPressed: tabBar.currentIndex = index
 
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: tabButton.text
                         font: tabButton.font
                         color: tabButton.checked ? "white" : nStyle.tabFontColor
@@ -299,7 +301,7 @@ FocusScope {
                 objectName: "emptyText"
                 anchors.centerIn: parent
                 width: parent.width - 48
-                spacing: 12
+                spacing: nStyle.spacingMedium
                 visible: page.currentList && (!page.currentList.modelHasRows || page.currentList.count === 0)
 
                 Image {
@@ -311,10 +313,11 @@ FocusScope {
                     opacity: 0.35
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTr("No items to display")
-                    color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
-                    font.pixelSize: 15
+                    color: nStyle.secondaryTextColor
+                    font.pixelSize: nStyle.fontSizeBodyLarge
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                 }

@@ -139,7 +139,7 @@ FocusScope {
             radius: 2
             color: "transparent"
             border.width: 1
-            border.color: nStyle.darkMode ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
+            border.color: nStyle.hairlineColor
         }
         Image {
             anchors.centerIn: parent
@@ -160,19 +160,21 @@ FocusScope {
         spacing: 1
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.labelText
             color: nStyle.primaryBlackColor
-            font.pixelSize: row.indented ? 14 : 15
+            font.pixelSize: row.indented ? nStyle.fontSizeBody : nStyle.fontSizeBodyLarge
             font.weight: row.header ? Font.DemiBold : Font.Normal
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text !== ""
             text: row.detailText
-            color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
-            font.pixelSize: 12
+            color: nStyle.secondaryTextColor
+            font.pixelSize: nStyle.fontSizeSmall
             elide: Text.ElideRight
         }
     }
@@ -182,7 +184,7 @@ FocusScope {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: nStyle.spacingTiny
 
         Item {
             id: star
@@ -205,7 +207,7 @@ FocusScope {
                 source: nStyle.iconSource(row.favorite ? "star-filled" : "star", true)
                 opacity: row.favorite ? 1 : (starMouse.containsMouse ? 0.9 : 0.45)
                 layer.enabled: row.favorite
-                layer.effect: ColorOverlay { color: "#f5b301" }
+                layer.effect: ColorOverlay { color: nStyle.favoriteColor }
             }
             MouseArea {
                 id: starMouse

@@ -64,6 +64,7 @@ Item {
         border.color: nStyle.borderColor
 
         Text {
+            textFormat: Text.PlainText
             // In line with the sections of the column below.
             x: 32
             width: parent.width - 48
@@ -71,7 +72,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Advanced")
             color: nStyle.primaryBlackColor
-            font.pixelSize: 24
+            font.pixelSize: nStyle.fontSizeLargeTitle
             font.weight: Font.Bold
             elide: Text.ElideRight
         }
@@ -120,6 +121,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.left: backButton.right
             anchors.leftMargin: 16
             anchors.right: parent.right
@@ -127,7 +129,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Settings")
             color: nStyle.primaryBlackColor
-            font.pixelSize: 24
+            font.pixelSize: nStyle.fontSizeLargeTitle
             font.weight: Font.Bold
             elide: Text.ElideRight
         }

@@ -26,8 +26,7 @@ Rectangle {
             width: Math.min(480, splash.width - 96)
             height: Math.min(480, width / 4)
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode" : "lightmode")
-                    + "/horizontal-logo.png"
+            source: nStyle.embeddedIconSource("horizontal-logo")
         }
         BusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter

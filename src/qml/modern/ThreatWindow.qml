@@ -63,7 +63,7 @@ Window {
         id: card
         anchors.fill: parent
         radius: 16
-        color: "#081c37"
+        color: nStyle.menuColor
         clip: true
 
         Image {
@@ -108,42 +108,46 @@ Window {
             spacing: 6
 
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTr("Threat secured")
                 color: "white"
                 font.family: "Inter"
-                font.pixelSize: 18
+                font.pixelSize: nStyle.fontSizeHeading
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTr("We’ve safely aborted connection on")
-                color: "#dce6f2"
+                color: nStyle.brandTextColor
                 font.family: "Inter"
-                font.pixelSize: 13
+                font.pixelSize: nStyle.fontSizeNote
                 wrapMode: Text.Wrap
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "domainText"
                 width: parent.width
                 text: window.domain
-                color: "#ff8a80"
+                color: nStyle.brandAlertColor
                 font.family: "Inter"
-                font.pixelSize: 15
+                font.pixelSize: nStyle.fontSizeBodyLarge
                 font.weight: Font.DemiBold
                 wrapMode: Text.WrapAnywhere
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTr("because it was infected")
-                color: "#dce6f2"
+                color: nStyle.brandTextColor
                 font.family: "Inter"
-                font.pixelSize: 13
+                font.pixelSize: nStyle.fontSizeNote
                 wrapMode: Text.Wrap
             }
         }

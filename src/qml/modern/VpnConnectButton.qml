@@ -64,7 +64,7 @@ AbstractButton {
             height: width
             radius: width / 2
             color: button.color1
-            opacity: button.connected || nStyle.darkMode ? 0.35 : 0.55
+            opacity: button.connected ? 0.35 : nStyle.vpnConnectionButtonHaloOpacity
             Behavior on color { ColorAnimation { duration: 300 } }
         }
         Rectangle {
@@ -154,15 +154,16 @@ AbstractButton {
                 ColorOverlay {
                     anchors.fill: parent
                     source: powerIcon
-                    color: button.connected ? button.color1 : "#e39a1c"
+                    color: button.connected ? button.color1 : nStyle.vpnConnectionButtonDisconnectedIconColor
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: nStyle.vpnConnectionButtonSwitchOnOffVisible
                 text: button.connected ? qsTr("Switch OFF") : qsTr("Switch ON")
                 color: nStyle.primaryBlackColor
-                font.pixelSize: 14
+                font.pixelSize: nStyle.fontSizeBody
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.5
             }

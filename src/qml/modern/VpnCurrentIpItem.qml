@@ -37,7 +37,7 @@ Rectangle {
         width: 32
         height: 24
         radius: 4
-        color: "#1c3659"
+        color: nStyle.vpnConnectionIpFlagBackgroundColor
         clip: true
         Image {
             anchors.fill: parent
@@ -53,8 +53,9 @@ Rectangle {
         anchors.right: shield.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: nStyle.spacingTiny
         Text {
+            textFormat: Text.PlainText
             objectName: "currentIpInfoText"
             width: parent.width
             text: vpnCore.currentIpInfoText
@@ -65,6 +66,7 @@ Rectangle {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "currentIp"
             width: parent.width
             text: ipItem.ipOverride || "—"

@@ -20,8 +20,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 14
-        color: nStyle.darkMode ? Qt.rgba(1, 1, 1, item.hovered ? 0.1 : 0.06)
-                               : (item.hovered ? Qt.darker(nStyle.gray01Color, 1.03) : nStyle.gray01Color)
+        color: item.hovered ? nStyle.cardHoveredColor : nStyle.cardColor
         border.width: item.visualFocus ? 2 : 1
         border.color: item.visualFocus ? nStyle.accentColor : nStyle.borderColor
     }
@@ -51,21 +50,23 @@ AbstractButton {
             anchors.right: arrow.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: nStyle.spacingTiny
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTr("Location")
-                color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
-                font.pixelSize: 12
+                color: nStyle.secondaryTextColor
+                font.pixelSize: nStyle.fontSizeSmall
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "locationText"
                 width: parent.width
                 text: item.text
                 color: nStyle.primaryBlackColor
-                font.pixelSize: 16
+                font.pixelSize: nStyle.fontSizeSubtitle
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }

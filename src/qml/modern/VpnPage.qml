@@ -80,8 +80,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: width * 812 / 540
-        source: page.shownOnce ? "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode" : "lightmode")
-                                 + "/background.png" : ""
+        source: page.shownOnce ? nStyle.embeddedIconSource("background") : ""
         fillMode: Image.PreserveAspectCrop
         opacity: 0.6
         asynchronous: true
@@ -95,32 +94,34 @@ Rectangle {
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        spacing: 16
+        spacing: nStyle.spacingLarge
 
         Column {
             width: parent.width
-            spacing: 2
+            spacing: nStyle.spacingTiny
             // Read as one: the title and the running time.
             Accessible.role: Accessible.StaticText
             Accessible.name: onlineTimeTitle.text + " " + onlineTime.text
             Text {
                 id: onlineTimeTitle
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Connection time")
-                color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
-                font.pixelSize: 13
+                color: nStyle.secondaryTextColor
+                font.pixelSize: nStyle.fontSizeNote
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }
             Text {
                 id: onlineTime
+                textFormat: Text.PlainText
                 objectName: "onlineTime"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: vpnCore.vpnConnectionInfo.vpnOnlineTime || "00:00:00"
                 color: nStyle.primaryBlackColor
-                font.pixelSize: 34
+                font.pixelSize: nStyle.fontSizeHero
                 font.weight: Font.DemiBold
             }
         }
@@ -136,7 +137,7 @@ Rectangle {
 
         Row {
             width: parent.width
-            spacing: 12
+            spacing: nStyle.spacingMedium
             VpnTrafficIndicator {
                 objectName: "downloadIndicator"
                 width: (parent.width - parent.spacing) / 2
@@ -182,6 +183,7 @@ Rectangle {
 
         Text {
             id: stateLabel
+            textFormat: Text.PlainText
             objectName: "stateLabel"
             anchors.top: connectButton.bottom
             anchors.topMargin: 4
@@ -194,8 +196,8 @@ Rectangle {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             color: page.connectionState === ConnectionState.Connected ? nStyle.accentColor
-                                                                        : (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
-            font.pixelSize: 15
+                                                                        : nStyle.secondaryTextColor
+            font.pixelSize: nStyle.fontSizeBodyLarge
             font.weight: Font.Medium
             elide: Text.ElideRight
         }
@@ -211,7 +213,7 @@ Rectangle {
         anchors.margins: 16
         height: errorText.implicitHeight + 28
         radius: 12
-        color: "#d64545"
+        color: nStyle.errorBackgroundColor
         Row {
             anchors.centerIn: parent
             width: parent.width - 32
@@ -224,11 +226,12 @@ Rectangle {
             }
             Text {
                 id: errorText
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - warningIcon.width - parent.spacing
                 text: qsTr("System service is not running!")
                 color: "white"
-                font.pixelSize: 15
+                font.pixelSize: nStyle.fontSizeBodyLarge
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
             }

@@ -11,7 +11,7 @@ Rectangle {
 
     implicitHeight: 74
     radius: 14
-    color: nStyle.darkMode ? Qt.rgba(1, 1, 1, 0.06) : nStyle.gray01Color
+    color: nStyle.cardColor
     border.width: 1
     border.color: nStyle.borderColor
     Accessible.role: Accessible.StaticText
@@ -25,7 +25,7 @@ Rectangle {
         width: 40
         height: 40
         radius: 20
-        color: Qt.rgba(0.18, 0.49, 0.73, nStyle.darkMode ? 0.35 : 0.12)
+        color: nStyle.badgeColor
         Image {
             anchors.centerIn: parent
             source: nStyle.iconSource(indicator.iconName, true)
@@ -38,30 +38,33 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: nStyle.spacingTiny
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: indicator.title
-            color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
+            color: nStyle.secondaryTextColor
             font.pixelSize: nStyle.vpnConnectionDuLabelTitleFontSize
             font.weight: Font.Medium
             elide: Text.ElideRight
         }
         Row {
             width: parent.width
-            spacing: 4
+            spacing: nStyle.spacingXSmall
             Text {
                 id: valueText
+                textFormat: Text.PlainText
                 text: indicator.value
                 color: nStyle.primaryBlackColor
                 font.pixelSize: nStyle.vpnConnectionDuLabelValueFontSize + 4
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.baseline: valueText.baseline
                 width: parent.width - valueText.width - parent.spacing
                 text: indicator.unit
-                color: (nStyle.darkMode ? "#9fb0c3" : nStyle.greyLabelColor)
+                color: nStyle.secondaryTextColor
                 font.pixelSize: nStyle.vpnConnectionDuLabelValueFontSize - 2
                 font.weight: Font.Medium
                 elide: Text.ElideRight

@@ -57,9 +57,10 @@ ApplicationWindow {
     // The look's reference label: its font is the window's font.
     Text {
         id: referenceLabel
+        textFormat: Text.PlainText
         visible: false
         font.family: "Inter"
-        font.pixelSize: 14
+        font.pixelSize: nStyle.fontSizeBody
     }
 
     Component.onCompleted: {

@@ -50,7 +50,7 @@ Window {
 
             Row {
                 width: parent.width
-                spacing: 12
+                spacing: theme.spacingMedium
                 Image {
                     id: icon
                     width: 32
@@ -62,7 +62,7 @@ Window {
                 ABrightLabel {
                     width: parent.width - icon.width - parent.spacing
                     anchors.verticalCenter: icon.verticalCenter
-                    font.pixelSize: 16
+                    font.pixelSize: theme.fontSizeSubtitle
                     text: qsTr("Critical error, exiting (Click 'Show logs' for details).")
                 }
             }
@@ -76,7 +76,7 @@ Window {
             Item { width: 1; height: 4 }
             Row {
                 anchors.right: parent.right
-                spacing: 12
+                spacing: theme.spacingMedium
                 AButton {
                     id: showLogsButton
                     objectName: "showLogsButton"

@@ -218,7 +218,7 @@ Column {
     }
     Column {
         width: parent.width
-        spacing: 8
+        spacing: theme.spacingSmall
         visible: theme.settingsPageShowLogs === true
         ALabel {
             width: parent.width

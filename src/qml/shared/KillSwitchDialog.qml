@@ -69,7 +69,7 @@ FocusScope {
             spacing: 14
 
             Row {
-                spacing: 12
+                spacing: theme.spacingMedium
                 width: parent.width
                 Image {
                     id: icon
@@ -85,7 +85,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - icon.width - parent.spacing
                     text: qsTr("Killswitch event")
-                    font.pixelSize: 18
+                    font.pixelSize: theme.fontSizeHeading
                 }
             }
             ALabel {

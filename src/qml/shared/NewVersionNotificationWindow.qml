@@ -51,7 +51,7 @@ Window {
 
             Row {
                 width: parent.width
-                spacing: 12
+                spacing: theme.spacingMedium
                 Image {
                     id: icon
                     width: 32
@@ -63,13 +63,13 @@ Window {
                 ABrightLabel {
                     width: parent.width - icon.width - parent.spacing
                     anchors.verticalCenter: icon.verticalCenter
-                    font.pixelSize: 15
+                    font.pixelSize: theme.fontSizeBodyLarge
                     text: qsTr("New version found.\nDo you want to update to version %1?").arg(window.version)
                 }
             }
             Row {
                 anchors.right: parent.right
-                spacing: 12
+                spacing: theme.spacingMedium
                 AButton {
                     id: skipButton
                     objectName: "skipButton"

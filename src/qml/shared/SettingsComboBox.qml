@@ -26,7 +26,7 @@ Column {
 
     onCurrentIndexChanged: restoreIndex()
 
-    spacing: 8
+    spacing: theme.spacingSmall
 
     ALabel {
         id: titleLabel

@@ -63,7 +63,7 @@ FocusScope {
         visible: !item.wide
         height: visible ? implicitHeight : 0
         padding: 4
-        spacing: 4
+        spacing: theme.spacingXSmall
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.PageTabList
         Accessible.name: qsTr("Settings sections")

@@ -1,7 +1,7 @@
 // Functions both looks share: creating, showing and hiding dialogs and windows, window
 // placement and closing, and the checks of e-mail addresses, IPv4 addresses and log lines.
 //
-// Import it as `import "qrc:/qml/shared/Utils.js" as Utils` (or by a relative path). The
+// Import it by its relative path (`import "../shared/Utils.js" as Utils` from a look). The
 // main window registers itself once with Utils.setMainWindow(window); objects are then
 // created as its children. The script reads the context properties sysInfo and qmlApp.
 .import "UtilsState.js" as State

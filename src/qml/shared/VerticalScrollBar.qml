@@ -20,7 +20,7 @@ ScrollBar {
         implicitWidth: 6
         implicitHeight: 40
         radius: 3
-        color: theme.gray02Color !== undefined ? theme.gray02Color : "#b3bac1"
+        color: theme.scrollBarColor
         opacity: bar.policy === ScrollBar.AlwaysOn || bar.active ? (bar.pressed ? 1.0 : 0.75) : 0.0
         Behavior on opacity { NumberAnimation { duration: 200 } }
     }

@@ -6,6 +6,7 @@
 #include "settings/GeneralSettings.h"
 #include "settings/ModernUiSettings.h"
 
+#include <QColor>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,6 +54,10 @@ private slots:
     void propertyRecord();
     void classicTable();
     void modernTable();
+    void modernRoles_data();
+    void modernRoles();
+    void rolesFromThemeFile();
+    void sharedRoles();
     void modernIcons_data();
     void modernIcons();
     void copyAndSwap();
@@ -412,9 +417,9 @@ void TestTheme::classicTable()
 {
     ClassicTheme theme;
     QCOMPARE(theme.objectName(), QString("ClassicTheme"));
-    QCOMPARE(theme.themeProperties().size(), 53);
+    QCOMPARE(theme.themeProperties().size(), 56);
     const QStringList published = ownProperties(theme);
-    QCOMPARE(published.size(), 50);
+    QCOMPARE(published.size(), 53);
     for (const char *hidden :
          {"settingsPageShowLogs", "appPropertyDarkStyle", "connectionPageSettingsButtonIconColor"})
         QVERIFY(!published.contains(hidden));
@@ -461,11 +466,11 @@ void TestTheme::modernTable()
 {
     ModernTheme theme;
     QCOMPARE(theme.objectName(), QString("ModernTheme"));
-    QCOMPARE(theme.themeProperties().size(), 39);
+    QCOMPARE(theme.themeProperties().size(), 59);
     const QStringList published = ownProperties(theme);
     QVERIFY(published.contains("primaryBlackColor"));
     QVERIFY(!published.contains("primaryFontColor"));
-    QCOMPARE(published.size(), 39 + 7);
+    QCOMPARE(published.size(), 59 + 9);
     // Built-in colours always hold both halves; this edition starts from the second palette.
     for (const ThemeProperty &property : theme.themeProperties()) {
         if (property.dataType() == ThemeProperty::Color)
@@ -488,6 +493,126 @@ void TestTheme::modernTable()
     QCOMPARE(theme.appBackgroundColor(), QString("#102847"));
     QCOMPARE(theme.property("primaryBlackColor").toString(), QString("white"));
     QVERIFY(theme.property("darkMode").toBool());
+}
+
+void TestTheme::modernRoles_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("light");
+    QTest::addColumn<QString>("dark");
+    QTest::newRow("secondary text") << "secondaryTextColor"
+                                    << "#5a6677"
+                                    << "#9fb0c3";
+    QTest::newRow("error") << "errorColor"
+                           << "#e5484d"
+                           << "#ff6b6b";
+    QTest::newRow("error background") << "errorBackgroundColor"
+                                      << "#d64545"
+                                      << "#d64545";
+    QTest::newRow("success") << "successColor"
+                             << "#1f9d55"
+                             << "#3ddc84";
+    QTest::newRow("warning") << "warningColor"
+                             << "#ad5700"
+                             << "#ffb224";
+    QTest::newRow("card") << "cardColor"
+                          << "#f8f9f9"
+                          << "#0fffffff";
+    QTest::newRow("hairline") << "hairlineColor"
+                              << "#1f000000"
+                              << "#1fffffff";
+    QTest::newRow("busy overlay") << "overlayColor"
+                                  << "#99ffffff"
+                                  << "#99081c38";
+    QTest::newRow("tool tip") << "toolTipBackgroundColor"
+                              << "#1d2733"
+                              << "#2b3e5a";
+    QTest::newRow("radio button border") << "radioButtonIdleBorderColor"
+                                         << "#b1b1b1"
+                                         << "#efefef";
+    QTest::newRow("favourite star") << "favoriteColor"
+                                    << "#f5b301"
+                                    << "#f5b301";
+}
+
+// Each role is one editable colour with a light and a dark half; the interface reads the
+// half of the current mode and hears of a change of mode.
+void TestTheme::modernRoles()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, light);
+    QFETCH(QString, dark);
+    ModernTheme theme;
+    const ThemeProperty property = theme.themeProperty(role);
+    QCOMPARE(property.dataType(), ThemeProperty::Color);
+    QVERIFY(!property.toolTip().isEmpty() && property.toolTip() != role);
+    QCOMPARE(property.data().toString(), light + Theme::colorSeparator + dark);
+    const QMetaProperty meta =
+        theme.metaObject()->property(theme.metaObject()->indexOfProperty(qPrintable(role)));
+    QVERIFY(meta.isValid());
+    QCOMPARE(meta.read(&theme).toString(), light);
+    QSignalSpy notice(&theme, meta.notifySignal());
+    GeneralSettings::instance()->modernUiSettings()->setDarkMode(true);
+    QCOMPARE(notice.count(), 1);
+    QCOMPARE(meta.read(&theme).toString(), dark);
+    QVERIFY(QColor::isValidColor(light) && QColor::isValidColor(dark));
+}
+
+// A theme file sets the roles like any other colour, each half on its own; a value that is
+// not a colour keeps the built-in one.
+void TestTheme::rolesFromThemeFile()
+{
+    const QString path = m_dir.filePath("modern-roles.ini");
+    writeFile(path, "[Main]\nversion=2\nbrandingEnabled=true\n[Style]\n"
+                    "secondaryTextColor=#111111/#eeeeee\nerrorColor=\"<img src=x>\"\n");
+    ModernTheme theme;
+    LogCapture log;
+    QVERIFY(theme.load(QUrl::fromLocalFile(path)));
+    QCOMPARE(theme.secondaryTextColor(), QString("#111111"));
+    QCOMPARE(theme.errorColor(), QString("#e5484d"));
+    QVERIFY(log.containsText("errorColor"));
+    GeneralSettings::instance()->modernUiSettings()->setDarkMode(true);
+    QCOMPARE(theme.secondaryTextColor(), QString("#eeeeee"));
+}
+
+// The roles the shared windows read exist in both looks; the type scale grows step by step.
+void TestTheme::sharedRoles()
+{
+    ClassicTheme classic;
+    ModernTheme modern;
+    const QStringList scale = {"fontSizeTiny",       "fontSizeCaption", "fontSizeSmall",
+                               "fontSizeNote",       "fontSizeBody",    "fontSizeBodyLarge",
+                               "fontSizeSubtitle",   "fontSizeHeading", "fontSizeTitle",
+                               "fontSizeLargeTitle", "fontSizeDisplay", "fontSizeHero"};
+    const QStringList spacing = {"spacingTiny",   "spacingXSmall", "spacingSmall",
+                                 "spacingMedium", "spacingLarge",  "spacingXLarge"};
+    for (const QStringList &steps : {scale, spacing}) {
+        int previous = 0;
+        for (const QString &step : steps) {
+            const int size = modern.property(qPrintable(step)).toInt();
+            QVERIFY2(size > previous, qPrintable(step));
+            QCOMPARE(classic.property(qPrintable(step)).toInt(), size);
+            previous = size;
+        }
+    }
+    QCOMPARE(modern.property("fontSizeBody").toInt(), 14);
+    for (const char *role : {"errorColor", "successColor", "scrollBarColor"}) {
+        QVERIFY2(QColor::isValidColor(classic.property(role).toString()), role);
+        QVERIFY2(QColor::isValidColor(modern.property(role).toString()), role);
+    }
+    // Built-in pictures of the mode, never a branding file, never a path from outside.
+    QCOMPARE(modern.embeddedIconSource("login"),
+             QString("qrc:/resources/icons/n/lightmode/login.png"));
+    QCOMPARE(classic.embeddedIconSource("star"),
+             QString("qrc:/resources/icons/n/lightmode/star.png"));
+    LogCapture log;
+    QCOMPARE(modern.embeddedIconSource("../../etc/passwd"),
+             QString("qrc:/resources/icons/n/empty.png"));
+    QVERIFY(log.contains("ModernTheme: Can't parse resource"));
+    GeneralSettings::instance()->modernUiSettings()->setDarkMode(true);
+    QCOMPARE(modern.embeddedIconSource("login"),
+             QString("qrc:/resources/icons/n/darkmode/login.png"));
+    QCOMPARE(modern.property("dialogBorderWidth").toInt(), 1);
 }
 
 void TestTheme::modernIcons_data()

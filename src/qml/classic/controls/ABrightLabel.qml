@@ -3,8 +3,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 Label {
+    textFormat: Text.PlainText
     color: uiStyle.generalBrightLabelColor
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     font.weight: Font.DemiBold
     wrapMode: Text.WordWrap
     Accessible.role: Accessible.StaticText

@@ -14,12 +14,13 @@ Button {
     implicitWidth: Math.max(120, contentItem.implicitWidth + leftPadding + rightPadding)
     leftPadding: 16
     rightPadding: 16
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     focusPolicy: Qt.StrongFocus
     icon.source: iconSource
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.down ? uiStyle.generalButtonTextColorPressed

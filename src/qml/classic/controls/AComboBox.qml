@@ -9,11 +9,12 @@ ComboBox {
     readonly property bool listViewTheme: uiStyle.generalComboBoxUsesListViewTheme
 
     implicitHeight: uiStyle.widgetHeight
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     focusPolicy: Qt.StrongFocus
 
     contentItem: Label {
+        textFormat: Text.PlainText
         leftPadding: 10
         rightPadding: control.indicator.width + 10
         text: control.displayText
@@ -56,6 +57,7 @@ ComboBox {
         width: control.width
         highlighted: control.highlightedIndex === index
         contentItem: Label {
+            textFormat: Text.PlainText
             text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole]
                                                                   : model[control.textRole])
                                    : modelData

@@ -21,13 +21,13 @@ Column {
     signal editingFinished()
     signal textEdited()
 
-    spacing: 4
+    spacing: uiStyle.spacingXSmall
 
     ALabel {
         id: titleLabel
         width: root.width
         visible: text.length > 0
-        font.pixelSize: 13
+        font.pixelSize: uiStyle.fontSizeNote
         color: uiStyle.settingsPageDefaultLabelColor1
         opacity: Number(uiStyle.generalLabelOpacity)
     }

@@ -9,7 +9,7 @@ RadioButton {
     property string note: ""
     property string accessibleName: text
 
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     leftPadding: 0
     spacing: 10
@@ -38,8 +38,9 @@ RadioButton {
 
     contentItem: Column {
         leftPadding: control.indicator.width + control.spacing
-        spacing: 2
+        spacing: uiStyle.spacingTiny
         Label {
+            textFormat: Text.PlainText
             width: parent.width - parent.leftPadding
             text: control.text
             font: control.font
@@ -47,10 +48,11 @@ RadioButton {
             wrapMode: Text.WordWrap
         }
         Label {
+            textFormat: Text.PlainText
             width: parent.width - parent.leftPadding
             visible: control.note.length > 0
             text: control.note
-            font.pixelSize: 12
+            font.pixelSize: uiStyle.fontSizeSmall
             color: uiStyle.generalGreyLabelColor
             opacity: Number(uiStyle.generalGreyLabelOpacity)
             wrapMode: Text.WordWrap

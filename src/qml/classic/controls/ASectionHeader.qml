@@ -15,6 +15,7 @@ Rectangle {
 
     Label {
         id: label
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12
@@ -22,7 +23,7 @@ Rectangle {
         elide: Text.ElideRight
         color: uiStyle.settingsPageDefaultLabelColor1
         opacity: Number(uiStyle.generalLabelOpacity)
-        font.pixelSize: 13
+        font.pixelSize: uiStyle.fontSizeNote
         font.weight: Font.DemiBold
         font.capitalization: Font.AllUppercase
     }

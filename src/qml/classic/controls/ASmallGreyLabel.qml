@@ -4,9 +4,10 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 Label {
+    textFormat: Text.PlainText
     color: uiStyle.generalGreyLabelColor
     opacity: Number(uiStyle.generalGreyLabelOpacity)
-    font.pixelSize: 12
+    font.pixelSize: uiStyle.fontSizeSmall
     wrapMode: Text.WordWrap
     Accessible.role: Accessible.StaticText
     Accessible.name: text

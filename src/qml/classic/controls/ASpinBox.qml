@@ -8,7 +8,7 @@ SpinBox {
     property string accessibleName: displayText
 
     implicitHeight: uiStyle.widgetHeight
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     editable: true
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     focusPolicy: Qt.StrongFocus

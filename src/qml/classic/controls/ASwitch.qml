@@ -7,11 +7,11 @@ Switch {
 
     property string accessibleName: text
 
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     opacity: enabled ? 1.0 : uiStyle.opacityDisabledState
     leftPadding: 0
     rightPadding: 0
-    spacing: 12
+    spacing: uiStyle.spacingMedium
     focusPolicy: Qt.StrongFocus
 
     indicator: Rectangle {
@@ -39,6 +39,7 @@ Switch {
     }
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: uiStyle.generalDefaultLabelColor

@@ -5,7 +5,7 @@ import QtQuick.Controls 2.15
 TabButton {
     id: control
 
-    property int fontSize: 13
+    property int fontSize: uiStyle.fontSizeNote
     property string accessibleName: text
 
     font.pixelSize: fontSize
@@ -13,6 +13,7 @@ TabButton {
     focusPolicy: Qt.StrongFocus
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: uiStyle.generalTabFontColor

@@ -13,7 +13,7 @@ TextField {
     property string accessibleName: placeholderText
 
     implicitHeight: uiStyle.widgetHeight
-    font.pixelSize: 14
+    font.pixelSize: uiStyle.fontSizeBody
     color: uiStyle.generalDefaultLabelColor
     placeholderTextColor: uiStyle.generalGreyLabelColor
     selectByMouse: true
@@ -26,7 +26,7 @@ TextField {
         radius: 3
         color: uiStyle.generalSectionColor
         border.width: control.activeFocus || control.error ? 2 : 1
-        border.color: control.error ? "#e5484d"
+        border.color: control.error ? uiStyle.errorColor
                                     : control.activeFocus ? uiStyle.generalTabSelectedColor
                                                           : uiStyle.generalTextFieldBorderColor
     }

@@ -5,8 +5,9 @@ import QtQuick.Controls 2.15
 ToolTip {
     id: control
 
-    font.pixelSize: 13
+    font.pixelSize: uiStyle.fontSizeNote
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: uiStyle.generalButtonTextColor

@@ -3,8 +3,8 @@
 import QtQuick 2.15
 
 NLabel {
-    font.pixelSize: 13
-    color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+    font.pixelSize: nStyle.fontSizeNote
+    color: nStyle.secondaryTextColor
     wrapMode: Text.Wrap
     lineHeight: 1.1
 }

@@ -31,7 +31,7 @@ Column {
         id: titleLabel
         width: parent.width
         visible: text.length > 0
-        font.pixelSize: 13
+        font.pixelSize: nStyle.fontSizeNote
         font.weight: Font.Medium
         wrapMode: Text.Wrap
         Accessible.ignored: true

@@ -18,7 +18,7 @@ Item {
         id: label
         width: parent.width
         text: header.text
-        font.pixelSize: 17
+        font.pixelSize: nStyle.fontSizeHeading
         font.weight: Font.DemiBold
         wrapMode: Text.Wrap
         Accessible.ignored: true

@@ -3,8 +3,8 @@
 import QtQuick 2.15
 
 NLabel {
-    font.pixelSize: 12
-    color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+    font.pixelSize: nStyle.fontSizeSmall
+    color: nStyle.secondaryTextColor
     wrapMode: Text.Wrap
     lineHeight: 1.1
 }

@@ -15,7 +15,7 @@ SpinBox {
     editable: true
     focusPolicy: Qt.StrongFocus
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     leftPadding: 44
     rightPadding: 44
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
@@ -44,10 +44,11 @@ SpinBox {
         radius: 8
         color: control.down.pressed ? nStyle.backgroundAccentColor : "transparent"
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "\u2212"
             font.family: "Inter"
-            font.pixelSize: 20
+            font.pixelSize: nStyle.fontSizeTitle
             color: control.value > control.from ? nStyle.primaryBlackColor : nStyle.gray02Color
         }
     }
@@ -60,10 +61,11 @@ SpinBox {
         radius: 8
         color: control.up.pressed ? nStyle.backgroundAccentColor : "transparent"
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "+"
             font.family: "Inter"
-            font.pixelSize: 20
+            font.pixelSize: nStyle.fontSizeTitle
             color: control.value < control.to ? nStyle.primaryBlackColor : nStyle.gray02Color
         }
     }

@@ -9,7 +9,7 @@ import QtQuick.Controls 2.15
 TabButton {
     id: control
 
-    property int fontSize: 14
+    property int fontSize: nStyle.fontSizeBody
     property string accessibleName: text
 
     implicitHeight: nStyle.widgetHeight
@@ -26,6 +26,7 @@ TabButton {
     Keys.onEnterPressed: { checked = true; clicked() }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.checked ? (nStyle.tabBackgroundColor === "transparent" ? "white" : nStyle.tabFontColor)

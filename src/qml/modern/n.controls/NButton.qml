@@ -21,7 +21,7 @@ Button {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     font.weight: Font.DemiBold
     opacity: !enabled ? nStyle.opacityDisabledState
                       : down ? nStyle.opacityPressedState
@@ -38,7 +38,7 @@ Button {
         Row {
             id: row
             anchors.centerIn: parent
-            spacing: 8
+            spacing: nStyle.spacingSmall
             Image {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.iconSource.toString() !== ""
@@ -49,6 +49,7 @@ Button {
                 height: 20
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
                 font: control.font

@@ -15,7 +15,7 @@ CheckBox {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
 
     Accessible.role: Accessible.CheckBox
@@ -51,6 +51,7 @@ CheckBox {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         leftPadding: control.indicator.width + control.spacing
         text: control.text
         font: control.font

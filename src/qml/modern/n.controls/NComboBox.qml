@@ -20,7 +20,7 @@ ComboBox {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
 
     Accessible.role: Accessible.ComboBox
@@ -57,9 +57,10 @@ ComboBox {
         hoverEnabled: true
         leftPadding: 12
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.itemText(modelData, model)
             font.family: "Inter"
-            font.pixelSize: 14
+            font.pixelSize: nStyle.fontSizeBody
             font.weight: control.currentIndex === index ? Font.DemiBold : Font.Normal
             color: item.highlighted ? "white" : nStyle.primaryBlackColor
             elide: Text.ElideRight
@@ -80,11 +81,11 @@ ComboBox {
         height: 20
         sourceSize.width: 20
         sourceSize.height: 20
-        source: "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode" : "lightmode")
-                + (control.popup.visible ? "/chevron-up.png" : "/chevron-down.png")
+        source: nStyle.embeddedIconSource(control.popup.visible ? "chevron-up" : "chevron-down")
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.displayText
         font: control.font
         color: nStyle.primaryBlackColor

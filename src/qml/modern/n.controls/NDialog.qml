@@ -29,7 +29,7 @@ NAnimatedItem {
         height: column.implicitHeight + 48
         radius: nStyle.dialogRadius
         color: nStyle.generalBackgroundColor
-        border.width: nStyle.darkMode ? 1 : 0
+        border.width: nStyle.dialogBorderWidth
         border.color: nStyle.borderColor
 
         focus: true
@@ -46,7 +46,7 @@ NAnimatedItem {
             x: 24
             y: 24
             width: parent.width - 48
-            spacing: 16
+            spacing: nStyle.spacingLarge
 
             Item {
                 width: parent.width
@@ -60,8 +60,7 @@ NAnimatedItem {
                     height: 26
                     sourceSize.width: 26
                     sourceSize.height: 26
-                    source: visible ? "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode/" : "lightmode/")
-                                      + dialog.iconName + ".png" : ""
+                    source: visible ? nStyle.embeddedIconSource(dialog.iconName) : ""
                 }
                 NLabel {
                     id: titleText
@@ -71,7 +70,7 @@ NAnimatedItem {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.title
-                    font.pixelSize: 20
+                    font.pixelSize: nStyle.fontSizeTitle
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading

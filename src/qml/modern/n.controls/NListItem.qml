@@ -34,7 +34,7 @@ ItemDelegate {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: !header
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     font.weight: header ? Font.DemiBold : Font.Normal
 
     Accessible.role: Accessible.ListItem
@@ -73,8 +73,9 @@ ItemDelegate {
             anchors.right: buttons.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: nStyle.spacingTiny
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: control.text
                 font: control.font
@@ -82,12 +83,13 @@ ItemDelegate {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: control.secondaryText.length > 0
                 text: control.secondaryText
                 font.family: "Inter"
-                font.pixelSize: 12
-                color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+                font.pixelSize: nStyle.fontSizeSmall
+                color: nStyle.secondaryTextColor
                 elide: Text.ElideRight
             }
         }
@@ -95,7 +97,7 @@ ItemDelegate {
             id: buttons
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: nStyle.spacingTiny
             NIconButton {
                 visible: control.favoriteVisible
                 focusPolicy: Qt.NoFocus

@@ -34,7 +34,7 @@ ItemDelegate {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.family: "Inter"
-    font.pixelSize: 15
+    font.pixelSize: nStyle.fontSizeBodyLarge
     font.weight: Font.Medium
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
 
@@ -64,6 +64,7 @@ ItemDelegate {
             source: visible ? "qrc:/resources/icons/n/darkmode/" + control.iconName + ".png" : ""
         }
         Text {
+            textFormat: Text.PlainText
             anchors.left: icon.visible ? icon.right : parent.left
             anchors.leftMargin: icon.visible ? 14 : 0
             anchors.right: toggle.visible ? toggle.left : parent.right

@@ -41,7 +41,7 @@ Rectangle {
             anchors.rightMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             text: page.title
-            font.pixelSize: 22
+            font.pixelSize: nStyle.fontSizeLargeTitle
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading

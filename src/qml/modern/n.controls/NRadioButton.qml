@@ -11,14 +11,14 @@ RadioButton {
     property string note: ""
     property string accessibleName: text
 
-    spacing: 12
+    spacing: nStyle.spacingMedium
     padding: 4
     topPadding: 6
     bottomPadding: 6
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
 
     Accessible.role: Accessible.RadioButton
@@ -37,8 +37,7 @@ RadioButton {
         border.width: 2
         border.color: control.checked ? nStyle.radioButtonSelectedColor
                                       : (control.hovered ? nStyle.accentColor
-                                                         : nStyle.darkMode ? nStyle.radioButtonBorderColor
-                                                                           : Qt.darker(nStyle.radioButtonBorderColor, 1.35))
+                                                         : nStyle.radioButtonIdleBorderColor)
         Rectangle {
             anchors.centerIn: parent
             width: 10
@@ -58,6 +57,7 @@ RadioButton {
         leftPadding: control.indicator.width + control.spacing
         spacing: 3
         Text {
+            textFormat: Text.PlainText
             width: parent.width - parent.leftPadding
             text: control.text
             font: control.font
@@ -66,12 +66,13 @@ RadioButton {
             topPadding: 1
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width - parent.leftPadding
             visible: control.note.length > 0
             text: control.note
             font.family: "Inter"
-            font.pixelSize: 12
-            color: nStyle.darkMode ? nStyle.gray02Color : nStyle.greyLabelColor
+            font.pixelSize: nStyle.fontSizeSmall
+            color: nStyle.secondaryTextColor
             wrapMode: Text.Wrap
             lineHeight: 1.1
         }

@@ -28,11 +28,11 @@ Switch {
     rightPadding: text.length > 0 ? indicator.width + 16 : indicator.width
     topPadding: 6
     bottomPadding: 6
-    spacing: 16
+    spacing: nStyle.spacingLarge
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
 
     Accessible.role: Accessible.CheckBox
@@ -74,6 +74,7 @@ Switch {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.menuStyle ? "white" : nStyle.primaryBlackColor

@@ -8,7 +8,7 @@ TabBar {
     id: control
 
     padding: 4
-    spacing: 4
+    spacing: nStyle.spacingXSmall
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.PageTabList
 

@@ -23,9 +23,9 @@ TextField {
     rightPadding: 14
     selectByMouse: true
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     color: nStyle.primaryBlackColor
-    placeholderTextColor: nStyle.darkMode ? Qt.rgba(1, 1, 1, 0.5) : nStyle.greyLabelColor
+    placeholderTextColor: nStyle.secondaryTextColor
     selectionColor: nStyle.selectionColor
     selectedTextColor: "white"
     verticalAlignment: TextInput.AlignVCenter
@@ -40,7 +40,7 @@ TextField {
         radius: 10
         color: nStyle.searchTextFieldBackgroundColor
         border.width: control.activeFocus || control.error ? 2 : 1
-        border.color: control.error ? "#e5484d"
+        border.color: control.error ? nStyle.errorColor
                                     : control.activeFocus ? nStyle.accentColor
                                                           : control.hovered ? Qt.darker(nStyle.borderColor, 1.1)
                                                                             : nStyle.borderColor
@@ -52,8 +52,7 @@ TextField {
             height: 20
             sourceSize.width: 20
             sourceSize.height: 20
-            source: visible ? "qrc:/resources/icons/n/" + (nStyle.darkMode ? "darkmode/" : "lightmode/")
-                              + control.iconName + ".png" : ""
+            source: visible ? nStyle.embeddedIconSource(control.iconName) : ""
         }
     }
 

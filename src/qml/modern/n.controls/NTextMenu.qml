@@ -15,7 +15,7 @@ Menu {
     }
 
     font.family: "Inter"
-    font.pixelSize: 14
+    font.pixelSize: nStyle.fontSizeBody
     padding: 6
     implicitWidth: 180
 
@@ -32,6 +32,7 @@ Menu {
         implicitHeight: 34
         leftPadding: 12
         contentItem: Text {
+            textFormat: Text.PlainText
             text: item.text
             font: item.font
             color: !item.enabled ? nStyle.gray02Color

@@ -8,12 +8,13 @@ ToolTip {
     id: control
 
     font.family: "Inter"
-    font.pixelSize: 13
+    font.pixelSize: nStyle.fontSizeNote
     padding: 8
     leftPadding: 12
     rightPadding: 12
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: "white"
@@ -22,7 +23,7 @@ ToolTip {
 
     background: Rectangle {
         radius: 8
-        color: nStyle.darkMode ? "#2b3e5a" : "#1d2733"
+        color: nStyle.toolTipBackgroundColor
         opacity: 0.95
     }
 

@@ -64,9 +64,10 @@ Popup {
     }
 
     contentItem: ColumnLayout {
-        spacing: 8
+        spacing: theme.spacingSmall
 
         Label {
+            textFormat: Text.PlainText
             text: editor.title
             font.weight: Font.DemiBold
             Layout.maximumWidth: 300
@@ -90,7 +91,7 @@ Popup {
                     Rectangle {
                         width: 10
                         height: 10
-                        color: (index + Math.floor(index / parent.columns)) % 2 ? "#cccccc" : "white"
+                        color: (index + Math.floor(index / parent.columns)) % 2 ? palette.mid : palette.base
                     }
                 }
             }
@@ -104,13 +105,13 @@ Popup {
         GridLayout {
             columns: 2
             columnSpacing: 8
-            Label { text: qsTr("Hue") }
+            Label { text: qsTr("Hue"); textFormat: Text.PlainText }
             Slider { id: hue; objectName: "hueSlider"; Layout.preferredWidth: 220; from: 0; to: 1; onMoved: editor.fromSliders(); Accessible.name: qsTr("Hue") }
-            Label { text: qsTr("Saturation") }
+            Label { text: qsTr("Saturation"); textFormat: Text.PlainText }
             Slider { id: saturation; Layout.preferredWidth: 220; from: 0; to: 1; onMoved: editor.fromSliders(); Accessible.name: qsTr("Saturation") }
-            Label { text: qsTr("Brightness") }
+            Label { text: qsTr("Brightness"); textFormat: Text.PlainText }
             Slider { id: brightness; Layout.preferredWidth: 220; from: 0; to: 1; onMoved: editor.fromSliders(); Accessible.name: qsTr("Brightness") }
-            Label { text: qsTr("Opacity") }
+            Label { text: qsTr("Opacity"); textFormat: Text.PlainText }
             Slider { id: alpha; Layout.preferredWidth: 220; from: 0; to: 1; onMoved: editor.fromSliders(); Accessible.name: qsTr("Opacity") }
         }
 
@@ -123,7 +124,7 @@ Popup {
             validator: RegularExpressionValidator {
                 regularExpression: /^(#([0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})|[a-zA-Z]+)$/
             }
-            color: acceptableInput ? palette.text : "#d03030"
+            color: acceptableInput ? palette.text : theme.errorColor
             onTextEdited: {
                 if (acceptableInput) {
                     editor.color = text

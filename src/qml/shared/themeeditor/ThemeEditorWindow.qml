@@ -132,6 +132,7 @@ ApplicationWindow {
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             Label {
+                textFormat: Text.PlainText
                 objectName: "statusLabel"
                 Layout.fillWidth: true
                 text: window.statusText
@@ -140,9 +141,10 @@ ApplicationWindow {
                 Accessible.name: text
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "messageLabel"
                 text: window.message
-                color: "#d03030"
+                color: theme.errorColor
                 visible: text.length > 0
                 elide: Text.ElideMiddle
                 Layout.maximumWidth: window.width / 2

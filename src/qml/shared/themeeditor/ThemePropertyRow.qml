@@ -63,10 +63,11 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 10
         anchors.rightMargin: 10
-        spacing: 8
+        spacing: theme.spacingSmall
         enabled: row.editable
 
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.toolTip
             wrapMode: Text.WordWrap
@@ -126,7 +127,7 @@ Rectangle {
                 contentItem: Rectangle {
                     color: row.colorAt(index)
                     border.width: 1
-                    border.color: "#808080"
+                    border.color: palette.mid
                 }
                 ToolTip.visible: hovered
                 ToolTip.text: row.colorAt(index)

@@ -33,6 +33,13 @@ Item {
 
         function rowOf(id) {
             var list = findChild(window, "propertyList")
+            // The list makes rows only near its view: bring the property's row into it.
+            for (var m = 0; m < themeListModel.rowCount(); ++m) {
+                if (themeListModel.data(themeListModel.index(m, 0), 257) === id) {
+                    list.positionViewAtIndex(m, ListView.Contain)
+                    break
+                }
+            }
             for (var i = 0; i < list.contentItem.children.length; ++i) {
                 var row = list.contentItem.children[i]
                 if (row.propertyId === id)
