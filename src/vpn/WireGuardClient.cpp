@@ -32,6 +32,8 @@ WireGuardClient::~WireGuardClient()
 {
     m_destroying = true;
     m_connectionData.autoReconnectionOnError = false;
+    // A client that goes reports nothing more.
+    blockSignals(true);
     if (m_vpnProcess.state() != ServiceProcess::NotRunning)
         stop();
 }
@@ -162,7 +164,7 @@ bool WireGuardClient::start()
 {
     m_lastError.clear();
     m_interfaceName.clear();
-    stop();
+    endProgram();
     m_lastError = refuseStart(tr("Server name is empty!"), QStringLiteral("Executable"));
     if (!m_lastError.isEmpty())
         return false;
@@ -182,16 +184,18 @@ void WireGuardClient::startUp()
                                    QStringLiteral("--port"), QString::number(managementPort())});
 }
 
-bool WireGuardClient::stop()
+void WireGuardClient::endProgram()
 {
     stopTransitionLineTimer();
     m_stopRequested = true;
     // The service reports the program's start and end: no process search is needed.
     endVpnProcess();
-    const ConnectionState::Id id = connectionStateId();
-    if (id != ConnectionState::Disconnecting && id != ConnectionState::Disconnected &&
-        id != ConnectionState::Reconnecting)
-        setConnectionState(ConnectionState::Disconnecting, QString(), false);
+}
+
+bool WireGuardClient::stop()
+{
+    endProgram();
+    reportStop();
     return true;
 }
 
