@@ -1,6 +1,7 @@
 #include "protection/DnsController.h"
 
 #include "base/AppPaths.h"
+#include "base/Log.h"
 #include "protection/StatusSettings.h"
 #include "service/ServiceProcess.h"
 
@@ -20,14 +21,14 @@ DnsController::DnsController(StatusSettings &statusSettings, QObject *parent)
 
 void DnsController::onProcessFinished(int exitCode)
 {
-    qInfo().noquote().nospace() << objectName() << ": DNS tool finished, exit code " << exitCode;
+    Log::info(this) << "DNS tool finished, exit code " << exitCode;
     if (exitCode != 0)
         fail(QStringLiteral("the DNS tool failed with exit code %1").arg(exitCode));
 }
 
 void DnsController::fail(const QString &reason)
 {
-    qCritical().noquote().nospace() << objectName() << ": DNS change failed: " << reason;
+    Log::critical(this) << "DNS change failed: " << reason;
     m_statusSettings.setDnsActivated(false);
     emit protectionFailed(tr("DNS error: %1").arg(reason));
 }
@@ -53,8 +54,7 @@ void DnsController::prepare()
 {
     m_dnsManager.initializeUserDns();
     m_userDnsArgs = m_dnsManager.argsForUserConnection();
-    qInfo().noquote().nospace() << objectName() << ": User DNS: ("
-                                << m_userDnsArgs.join(QStringLiteral(", ")) << ")";
+    Log::info(this) << "User DNS: (" << m_userDnsArgs.join(QStringLiteral(", ")) << ")";
 }
 
 void DnsController::switchToVpnDns(const QString &tunnelInternalIp, DnsType::Value dnsType)
@@ -100,11 +100,10 @@ void DnsController::startupInitialization()
 {
     if (!m_statusSettings.dnsActivated() && !m_dnsManager.dnsEntriesWithVpnAddresses())
         return;
-    qWarning().noquote().nospace() << objectName() << ": Detected wrong DNS status";
+    Log::warning(this) << "Detected wrong DNS status";
     if (QFileInfo::exists(AppPaths::dnsDataFileNamePath()))
-        qWarning().noquote().nospace() << objectName() << ": Switching to user DNS settings";
+        Log::warning(this) << "Switching to user DNS settings";
     else
-        qWarning().noquote().nospace()
-            << objectName() << ": DNS data file doesn't exist, resetting to default values";
+        Log::warning(this) << "DNS data file doesn't exist, resetting to default values";
     resetDnsSettings();
 }

@@ -1,5 +1,6 @@
 #include "protection/KillSwitchController.h"
 
+#include "base/Log.h"
 #include "base/Utils.h"
 #include "protection/StatusSettings.h"
 #include "service/ServiceProcess.h"
@@ -34,11 +35,10 @@ QString KillSwitchController::killSwitchFileNamePath()
 void KillSwitchController::activateProtection(const QString &internalIp, const QString &publicIp,
                                               bool allowLocalDevices)
 {
-    qInfo().noquote().nospace()
-        << objectName() << ": "
-        << QStringLiteral("Activate protection, VPN internal IP '%1', VPN public IP: '%2', allow "
-                          "local devices: '%3'")
-               .arg(internalIp, publicIp, Utils::boolString(allowLocalDevices));
+    Log::info(this) << QStringLiteral(
+                           "Activate protection, VPN internal IP '%1', VPN public IP: '%2', allow "
+                           "local devices: '%3'")
+                           .arg(internalIp, publicIp, Utils::boolString(allowLocalDevices));
     m_activatedProtection = true;
     // The rules may be in force only once the status file says so: a crash in between
     // would leave them to the next start with nothing telling it to lift them. The command
@@ -58,7 +58,7 @@ void KillSwitchController::activateProtection(const QString &internalIp, const Q
 void KillSwitchController::disableProtection(bool notify)
 {
     Q_UNUSED(notify)
-    qInfo().noquote().nospace() << objectName() << ": Disable protection";
+    Log::info(this) << "Disable protection";
     m_activatedProtection = false;
     ++m_protectionRequest;
     m_serviceProcess->start(disableArguments());
@@ -90,19 +90,18 @@ void KillSwitchController::startupInitialization()
 {
     if (!m_statusSettings.killswitchActivated())
         return;
-    qWarning().noquote().nospace() << objectName() << ": Detected wrong killswitch status";
+    Log::warning(this) << "Detected wrong killswitch status";
     disableKillSwitchProtectionNoNotify();
 }
 
 void KillSwitchController::onKillSwitchProcessStarted()
 {
-    qInfo().noquote().nospace() << objectName() << ": Kill switch tool started";
+    Log::info(this) << "Kill switch tool started";
 }
 
 void KillSwitchController::onKillSwitchProcessFinished(int exitCode)
 {
-    qInfo().noquote().nospace() << objectName() << ": Kill switch tool finished, exit code "
-                                << exitCode;
+    Log::info(this) << "Kill switch tool finished, exit code " << exitCode;
     if (exitCode != 0)
         fail(QStringLiteral("the kill switch tool failed with exit code %1").arg(exitCode));
 }
@@ -114,12 +113,11 @@ void KillSwitchController::onKillSwitchProcessError(int status)
 
 void KillSwitchController::fail(const QString &reason)
 {
-    qCritical().noquote().nospace() << objectName() << ": Kill switch failed: " << reason;
+    Log::critical(this) << "Kill switch failed: " << reason;
     if (disableRunEnded()) {
         // The rules may still be in force: both flags say so again, so that the window can
         // lift them and the next start tries once more.
-        qWarning().noquote().nospace()
-            << objectName() << ": The kill switch may still block traffic";
+        Log::warning(this) << "The kill switch may still block traffic";
         m_activatedProtection = true;
         m_statusSettings.setKillswitchActivated(true);
     } else {

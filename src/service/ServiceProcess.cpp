@@ -1,5 +1,6 @@
 #include "service/ServiceProcess.h"
 
+#include "base/Log.h"
 #include "base/Utils.h"
 #include "service/Message.h"
 #include "service/ServiceController.h"
@@ -35,7 +36,7 @@ ServiceProcess::ServiceProcess(const QString &tagName, QObject *parent)
     m_runLimit.setSingleShot(true);
     m_runLimit.setInterval(10000);
     connect(&m_runLimit, &QTimer::timeout, this, [this] {
-        qWarning().noquote().nospace() << objectName() << ": No end of the run reported";
+        Log::warning(this) << "No end of the run reported";
         runEnded();
     });
     if (ServiceController *controller = ServiceController::instance()) {
@@ -44,7 +45,7 @@ ServiceProcess::ServiceProcess(const QString &tagName, QObject *parent)
         connect(controller, &ServiceController::connected, this,
                 &ServiceProcess::onServiceConnected);
     } else {
-        qCritical().noquote().nospace() << objectName() << ": No service controller";
+        Log::critical(this) << "No service controller";
     }
 }
 
@@ -62,13 +63,12 @@ QString ServiceProcess::startCommand(const QStringList &arguments)
 void ServiceProcess::start(const QStringList &arguments)
 {
     if (arguments.isEmpty()) {
-        qWarning().noquote().nospace() << objectName() << ": Nothing to start";
+        Log::warning(this) << "Nothing to start";
         return;
     }
     const QString command = startCommand(arguments);
     if (command.isEmpty()) {
-        qWarning().noquote().nospace()
-            << objectName() << ": Refused to start: an argument holds a double quote";
+        Log::warning(this) << "Refused to start: an argument holds a double quote";
         return;
     }
     start(command);
@@ -141,8 +141,8 @@ void ServiceProcess::onProcessOutput(QString output)
     if (message.tagName() != m_tagName)
         return;
     if (!isCurrentRun(message)) {
-        qInfo().noquote().nospace() << objectName() << ": Ignored the line of run " << message.run()
-                                    << " (current run " << m_run << ")";
+        Log::info(this) << "Ignored the line of run " << message.run() << " (current run " << m_run
+                        << ")";
         return;
     }
     if (message.isFinished()) {

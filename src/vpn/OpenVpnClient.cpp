@@ -1,6 +1,7 @@
 #include "vpn/OpenVpnClient.h"
 
 #include "base/AppPaths.h"
+#include "base/Log.h"
 #include "base/NetworkUtils.h"
 #include "base/Utils.h"
 #include "vpn/OpenVpnPushReplyMessage.h"
@@ -65,7 +66,7 @@ QString OpenVpnClient::resourceFileName() const
     case NetworkProtocol::Stealth:
         return QStringLiteral(":/resources/config/stunnel/stunnel.ovpn");
     default:
-        qCritical().noquote().nospace() << objectName() << ": Unknown protocol";
+        Log::critical(this) << "Unknown protocol";
         return QString();
     }
 }
@@ -197,7 +198,7 @@ void OpenVpnClient::updateConfigOptions(QString &config)
 void OpenVpnClient::sendLine(const QByteArray &line, const QString &logText)
 {
     m_tcpServer.write(line.constData());
-    qInfo().noquote().nospace() << objectName() << ": " << logText;
+    Log::info(this) << logText;
 }
 
 void OpenVpnClient::onReadyReadDataFromManagementInterface()
@@ -220,7 +221,7 @@ void OpenVpnClient::onReadyReadDataFromManagementInterface()
 void OpenVpnClient::handleManagementLine(const QString &line)
 {
     if (!line.contains(QStringLiteral(">BYTECOUNT")))
-        qInfo().noquote().nospace() << objectName() << ": " << line;
+        Log::info(this) << line;
 
     if (line.contains(QStringLiteral(">INFO:OpenVPN Management Interface Version"))) {
         const QStringList words = line.split(QLatin1Char(' '));
@@ -229,8 +230,7 @@ void OpenVpnClient::handleManagementLine(const QString &line)
             sendLine("state on\n", QStringLiteral("Send 'state on'"));
             sendLine("log on\n", QStringLiteral("Send 'log on'"));
         } else {
-            qWarning().noquote().nospace()
-                << objectName() << ": " << QStringLiteral("Can't detect '%1'").arg(line);
+            Log::warning(this) << QStringLiteral("Can't detect '%1'").arg(line);
         }
         return;
     }
@@ -248,7 +248,7 @@ void OpenVpnClient::handleManagementLine(const QString &line)
     }
     if (line.startsWith(QStringLiteral(">PASSWORD:Verification Failed"))) {
         m_lastError = tr("Error: Wrong Username/Password");
-        qCritical().noquote().nospace() << objectName() << ": " << m_lastError;
+        Log::critical(this) << m_lastError;
         m_connectionData.autoReconnectionOnError = false;
         setConnectionState(ConnectionState::Error, m_lastError, true);
         return;
@@ -270,8 +270,7 @@ void OpenVpnClient::handleManagementLine(const QString &line)
         return;
     }
     if (line.startsWith(QStringLiteral(">STATE")) && line.contains(m_sigTermStateMarker)) {
-        qInfo().noquote().nospace()
-            << objectName() << ": OpenVPN process is exiting, waiting for notification..";
+        Log::info(this) << "OpenVPN process is exiting, waiting for notification..";
         m_sigTermTimer.start(3000);
         return;
     }
@@ -324,7 +323,7 @@ bool OpenVpnClient::parseAssignIpLine(const QString &line)
         address = line.mid(start + 2, end - start - 2);
     const QHostAddress parsed(address);
     if (address.isEmpty() || parsed.isNull() || !NetworkUtils::isValidIpAddress(address)) {
-        qWarning().noquote().nospace() << objectName() << ": Cannot parse ASSIGN_IP line";
+        Log::warning(this) << "Cannot parse ASSIGN_IP line";
         return false;
     }
     m_assignedInternalIp = address;
@@ -352,11 +351,9 @@ bool OpenVpnClient::stop()
 void OpenVpnClient::openVpnStateSigTermHandlerTimerEvent()
 {
     const bool running = m_vpnProcess.state() != ServiceProcess::NotRunning;
-    qInfo().noquote().nospace()
-        << objectName() << ": Timeout while waiting for notification from openvpn process..";
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Checking if openvpn process is running: %1")
-                                       .arg(Utils::boolString(running));
+    Log::info(this) << "Timeout while waiting for notification from openvpn process..";
+    Log::info(this) << QStringLiteral("Checking if openvpn process is running: %1")
+                           .arg(Utils::boolString(running));
     if (running)
         killVpnProcess();
     onOpenVpnProcessFinished(0);
@@ -369,18 +366,17 @@ void OpenVpnClient::onOpenVpnProcessFinished(int exitCode)
     deleteConfigFile();
     m_sigTermTimer.stop();
     if (connectionStateId() == ConnectionState::Disconnected) {
-        qInfo().noquote().nospace() << objectName() << ": Already in disconnected state";
+        Log::info(this) << "Already in disconnected state";
         return;
     }
     if (m_destroying)
         return;
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Process finished with code: %1").arg(exitCode);
+    Log::info(this) << QStringLiteral("Process finished with code: %1").arg(exitCode);
     if (exitCode != 0)
         m_lastError = crashExitError();
     setConnectionState(ConnectionState::Disconnected, m_lastError, false);
     if (!m_stopRequested && m_connectionData.autoReconnectionOnError) {
-        qInfo().noquote().nospace() << objectName() << ": Reconnecting...";
+        Log::info(this) << "Reconnecting...";
         setConnectionState(ConnectionState::Reconnecting, QString(), true);
     }
 }
@@ -397,8 +393,7 @@ void OpenVpnClient::onStunnelFailed(const QString &reason)
 {
     if (m_destroying || connectionStateId() == ConnectionState::Disconnected)
         return;
-    qCritical().noquote().nospace()
-        << objectName() << ": Critical error, can't start Stealth mode properly: " << reason;
+    Log::critical(this) << "Critical error, can't start Stealth mode properly: " << reason;
     m_lastError = reason;
     setConnectionState(ConnectionState::Error, reason, false);
     stop();

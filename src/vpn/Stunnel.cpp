@@ -1,6 +1,7 @@
 #include "vpn/Stunnel.h"
 
 #include "base/AppPaths.h"
+#include "base/Log.h"
 #include "base/Utils.h"
 #include "vpn/TiedProcess.h"
 
@@ -67,7 +68,7 @@ bool Stunnel::writeConfigFile(const QString &host)
 {
     QFile resource(QStringLiteral(":/resources/config/stunnel/%1").arg(confFileName()));
     if (!resource.open(QIODevice::ReadOnly)) {
-        qWarning().noquote().nospace() << objectName() << ": Can't open stunnel resource file!";
+        Log::warning(this) << "Can't open stunnel resource file!";
         return false;
     }
     QByteArray data = resource.readAll();
@@ -83,9 +84,7 @@ bool Stunnel::writeConfigFile(const QString &host)
     Utils::makeDirPath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning().noquote().nospace()
-            << objectName() << ": "
-            << QStringLiteral("Can't open file '%1' for writing!").arg(path);
+        Log::warning(this) << QStringLiteral("Can't open file '%1' for writing!").arg(path);
         return false;
     }
     file.write(text.toLatin1());
@@ -111,10 +110,8 @@ void Stunnel::launch()
     m_launchPending = false;
     m_process = newProcess();
     m_process->start(appFileNamePath(), {confFileNamePath()});
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Process started with args: '%1', '%2'")
-                                       .arg(QFileInfo(appFileNamePath()).fileName(),
-                                            confFileName());
+    Log::info(this) << QStringLiteral("Process started with args: '%1', '%2'")
+                           .arg(QFileInfo(appFileNamePath()).fileName(), confFileName());
 }
 
 void Stunnel::stop()
@@ -128,7 +125,7 @@ void Stunnel::stop()
         process->deleteLater();
         return;
     }
-    qInfo().noquote().nospace() << objectName() << ": Stop process";
+    Log::info(this) << "Stop process";
     ++m_ending;
     process->kill(); // its end arrives through finished(), without waiting here
 }
@@ -147,7 +144,7 @@ void Stunnel::onReadyRead()
     if (m_ready || !QString::fromLatin1(data).contains(QStringLiteral("Configuration successful")))
         return;
     m_ready = true;
-    qInfo().noquote().nospace() << objectName() << ": Configuration successful";
+    Log::info(this) << "Configuration successful";
     QFile::remove(confFileNamePath());
     emit started(true);
 }
@@ -166,11 +163,9 @@ void Stunnel::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
             launch();
         }
     }
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral(
-                                       "Process finished with exit code '%1' and status '%2'")
-                                       .arg(exitCode)
-                                       .arg(int(exitStatus));
+    Log::info(this) << QStringLiteral("Process finished with exit code '%1' and status '%2'")
+                           .arg(exitCode)
+                           .arg(int(exitStatus));
     emit finished();
     if (!unasked)
         return;
@@ -186,8 +181,7 @@ void Stunnel::onErrorOccurred(QProcess::ProcessError error)
     // Only a program that never ran: every other end comes through finished().
     if (error != QProcess::FailedToStart || !process || process != m_process)
         return;
-    qWarning().noquote().nospace()
-        << objectName() << ": " << QStringLiteral("Can't run '%1'").arg(appFileName());
+    Log::warning(this) << QStringLiteral("Can't run '%1'").arg(appFileName());
     process->disconnect(this);
     process->deleteLater();
     m_process = nullptr;

@@ -1,5 +1,6 @@
 #include "vpn/VpnClient.h"
 
+#include "base/Log.h"
 #include "base/Utils.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ bool VpnClient::updateConfigFile()
     m_configFile.reset(Utils::createTempFile(resource));
     if (!m_configFile || (!m_configFile->isOpen() && !m_configFile->open())) {
         m_configFile.reset();
-        qCritical().noquote().nospace() << objectName() << ": Config does not exist or empty!";
+        Log::critical(this) << "Config does not exist or empty!";
         return false;
     }
     m_configFile->seek(0);
@@ -70,7 +71,7 @@ bool VpnClient::updateConfigFile()
     const QByteArray text = config.toLatin1();
     if (!m_configFile->seek(0) || !m_configFile->resize(0) ||
         m_configFile->write(text) != text.size() || !m_configFile->flush()) {
-        qCritical().noquote().nospace() << objectName() << ": Config does not exist or empty!";
+        Log::critical(this) << "Config does not exist or empty!";
         m_configFile.reset();
         return false;
     }
@@ -90,8 +91,7 @@ bool VpnClient::sendTermSignal()
         return false;
     const bool sent = m_tcpServer.write("signal SIGTERM\r\n") > 0;
     m_tcpServer.setNoWarnOnCloseError(true);
-    qInfo().noquote().nospace()
-        << objectName() << ": "
+    Log::info(this)
         << QStringLiteral("Sent TERM signal, status: '%1'").arg(Utils::boolString(sent));
     return sent;
 }
@@ -118,8 +118,7 @@ void VpnClient::onStopKillTimerTimeout()
     const ServiceProcess::State state = m_vpnProcess.state();
     if (!m_stopRequested || (state != ServiceProcess::Starting && state != ServiceProcess::Running))
         return;
-    qWarning().noquote().nospace()
-        << objectName() << ": The tunnel program did not end in time, killing it";
+    Log::warning(this) << "The tunnel program did not end in time, killing it";
     killVpnProcess();
 }
 
@@ -258,8 +257,7 @@ void VpnClient::onTransitionLineTimerTimeout()
     if (id != ConnectionState::Connecting &&
         (id != ConnectionState::Reconnecting || !programMayRun()))
         return;
-    qCritical().noquote().nospace()
-        << objectName() << ": "
+    Log::critical(this)
         << "Perhaps you are on a very slow network or your connection settings do not allow you to "
            "connect. Try changing the server, protocol, or network port.";
     setConnectionState(ConnectionState::Error,
@@ -293,7 +291,7 @@ QString VpnClient::refuseStart(const QString &emptyServerText, const QString &pr
                      .arg(programLabel, Utils::platformExecutable(executableBaseName(), false));
     if (reason.isEmpty())
         return reason;
-    qCritical().noquote().nospace() << objectName() << ": " << reason;
+    Log::critical(this) << reason;
     setConnectionState(ConnectionState::Error, reason, false);
     return reason;
 }

@@ -1,6 +1,7 @@
 #include "vpn/WireGuardClient.h"
 
 #include "base/AppPaths.h"
+#include "base/Log.h"
 #include "base/NetworkUtils.h"
 #include "base/SystemUtils.h"
 #include "base/Utils.h"
@@ -135,7 +136,7 @@ bool WireGuardClient::updateConfigFile()
     Utils::makeDirPath(folder);
     m_configFilePath = prepareEmptyConfigFile(folder, configBaseName());
     if (m_configFilePath.isEmpty()) {
-        qCritical().noquote().nospace() << objectName() << ": Cannot prepare WireGuard config file";
+        Log::critical(this) << "Cannot prepare WireGuard config file";
         return false;
     }
     // The file holds the private key: it is created without any access for others, so
@@ -149,10 +150,8 @@ bool WireGuardClient::updateConfigFile()
         if (fd >= 0 && !file.isOpen())
             ::close(fd);
         file.close();
-        qCritical().noquote().nospace()
-            << objectName() << ": "
-            << QStringLiteral("Cannot save WireGuard config file to '%1'")
-                   .arg(Utils::replacePathsWithFileNames(m_configFilePath));
+        Log::critical(this) << QStringLiteral("Cannot save WireGuard config file to '%1'")
+                                   .arg(Utils::replacePathsWithFileNames(m_configFilePath));
         return false;
     }
     file.close();
@@ -224,17 +223,15 @@ void WireGuardClient::onReadyReadDataFromManagementInterface()
                     if (!m_interfaceName.isEmpty()) {
                         const QString internal = QString::fromStdString(
                             SystemUtils::ipAddressByInterface(m_interfaceName.toStdString()));
-                        qInfo().noquote().nospace()
-                            << objectName() << ": "
-                            << QStringLiteral("Internal IP '%1' by name '%2'")
-                                   .arg(internal, m_interfaceName);
+                        Log::info(this) << QStringLiteral("Internal IP '%1' by name '%2'")
+                                               .arg(internal, m_interfaceName);
                         emit assignedInternalIp(internal);
                     } else {
                         emit assignedInternalIp(address);
                     }
                 }
             }
-            qInfo().noquote().nospace() << objectName() << ": " << line;
+            Log::info(this) << line;
         }
 
         if (line.startsWith(QStringLiteral(">STATE:CONNECTED"))) {
@@ -261,23 +258,22 @@ void WireGuardClient::onWireGuardProcessFinished(int exitCode)
 {
     deleteConfigFile();
     if (connectionStateId() == ConnectionState::Disconnected) {
-        qInfo().noquote().nospace() << objectName() << ": Already in disconnected state";
+        Log::info(this) << "Already in disconnected state";
         return;
     }
     if (m_destroying)
         return;
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Process finished with code: %1").arg(exitCode);
+    Log::info(this) << QStringLiteral("Process finished with code: %1").arg(exitCode);
     if (exitCode != 0)
         m_lastError = crashExitError();
     setConnectionState(ConnectionState::Disconnected, m_lastError, false);
     if (!m_stopRequested && m_connectionData.autoReconnectionOnError) {
-        qInfo().noquote().nospace() << objectName() << ": Reconnecting...";
+        Log::info(this) << "Reconnecting...";
         setConnectionState(ConnectionState::Reconnecting, QString(), true);
     }
 }
 
 void WireGuardClient::onWireGuardProcessStarted()
 {
-    qInfo().noquote().nospace() << objectName() << ": WireGuard process started";
+    Log::info(this) << "WireGuard process started";
 }
