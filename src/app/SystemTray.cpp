@@ -78,23 +78,28 @@ void SystemTray::updateSystemTrayMenuItem(ConnectionState::Id state)
 {
     if (!exists())
         return;
-    QString text = ConnectionState::stateToTrString(state);
-    bool enabled = false;
+    // Every state but Disconnected can be left: the item disconnects, and cancels an attempt
+    // or a reconnection. While a disconnection runs it shows the state.
+    QString text = tr("Disconnect");
+    bool enabled = true;
     switch (state) {
     case ConnectionState::Disconnected:
         text = tr("Connect");
         enabled = !Env::themeEditorMode();
         showColoredIcon(false);
         break;
-    case ConnectionState::Connecting:
     case ConnectionState::Disconnecting:
+        text = ConnectionState::stateToTrString(state);
+        enabled = false;
+        if (!m_flashingTimer->isActive())
+            m_flashingTimer->start();
+        break;
+    case ConnectionState::Connecting:
     case ConnectionState::Reconnecting:
         if (!m_flashingTimer->isActive())
             m_flashingTimer->start();
         break;
     case ConnectionState::Connected:
-        text = tr("Disconnect");
-        enabled = true;
         showColoredIcon(true);
         break;
     case ConnectionState::Preparing:

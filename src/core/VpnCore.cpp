@@ -55,7 +55,7 @@ VpnCore::VpnCore(NetworkApi *networkApi, QObject *parent)
     connect(&m_generalSettings, &GeneralSettings::autoReconnectionOnErrorChanged, this,
             &VpnCore::onAutoReconnectionOnErrorChanged);
     connect(m_killSwitchController, &KillSwitchController::protectionFailed, this,
-            &VpnCore::onProtectionFailed);
+            &VpnCore::onKillSwitchFailed);
     connect(m_dnsController, &DnsController::protectionFailed, this, &VpnCore::onProtectionFailed);
     if (m_networkApi) {
         connect(m_networkApi, &NetworkApi::requestCurrentIpAddressFinished, this,
@@ -228,13 +228,19 @@ void VpnCore::onLastPingRequestFinished(const QStringList &data)
 
 void VpnCore::connectToVpn()
 {
-    // An automatic reconnection to the same server keeps the kill switch in place: lifting
-    // it between the crash and the new tunnel would let traffic out unprotected.
-    if (!m_automaticReconnection || m_protectedServerIp != m_vpnConnectionInfo->vpnServerIp())
-        m_killSwitchController->disableKillSwitch();
+    const bool automatic = m_automaticReconnection;
     m_automaticReconnection = false;
-    if (!m_vpnConnectionInfo->prepare())
+    const bool prepared = m_vpnConnectionInfo->prepare();
+    // An automatic reconnection to the same server keeps the kill switch in place: lifting
+    // it between the crash and the new tunnel would let traffic out unprotected. One that
+    // cannot even start keeps it too: the user decides, after the kill-switch event.
+    if (!automatic || (prepared && m_protectedServerIp != m_vpnConnectionInfo->vpnServerIp()))
+        m_killSwitchController->disableKillSwitch();
+    if (!prepared) {
+        if (automatic)
+            reconnectionFailed();
         return;
+    }
 
     const bool protection =
         m_generalSettings.killswitchEnabled() && m_vpnClient && m_vpnClient->supportsKillSwitch();
@@ -347,15 +353,39 @@ void VpnCore::disconnectFromVpn()
     Log::info(this) << "Disconnect from VPN";
     ++m_disconnectRequests;
     m_stopRequested = true;
+    // A reconnection after a crash that waits for its turn is dropped: the connection stays
+    // down as the user asked.
+    m_automaticReconnection = false;
     if (m_vpnClient)
         m_vpnClient->stop();
-    // A reconnection after a crash waits for its turn: it is dropped, and the connection
-    // stays down as the user asked.
-    if (m_automaticReconnection) {
-        m_automaticReconnection = false;
-        if (m_state == ConnectionState::Reconnecting)
-            onVpnConnectionStateChanged(ConnectionState::Disconnected, QString(), false);
-    }
+    // A reconnection has no tunnel to wait for (the client, whose program had ended, did
+    // not go to Disconnecting): the disconnection is complete now.
+    if (m_state == ConnectionState::Reconnecting ||
+        (!m_vpnClient && m_state != ConnectionState::Disconnected))
+        onVpnConnectionStateChanged(ConnectionState::Disconnected, QString(), false);
+}
+
+void VpnCore::reconnectionFailed()
+{
+    const QString reason = m_vpnConnectionInfo->vpnConnectionErrorText();
+    Log::critical(this) << "The automatic reconnection failed: " << reason;
+    m_reconnectionAttempts = 0;
+    // The tunnel's end was handled when its program ended: only the state is left, with
+    // the kill switch as it is.
+    if (m_state != ConnectionState::Disconnected)
+        onVpnConnectionStateChanged(ConnectionState::Disconnected, aecFastDown(), true);
+    if (!reason.isEmpty())
+        m_vpnConnectionInfo->setVpnConnectionErrorText(reason);
+    killSwitchNotification();
+}
+
+void VpnCore::onKillSwitchFailed(const QString &error)
+{
+    onProtectionFailed(error);
+    // A disable that failed leaves the rules that may be in force: the user is asked again
+    // whether to lift them.
+    if (m_state == ConnectionState::Disconnected)
+        killSwitchNotification();
 }
 
 void VpnCore::disableKillSwitch()

@@ -93,6 +93,7 @@ public slots:
     void onServiceControllerProcessOutput(const QString &message);
     // A kill-switch or DNS tool run failed (not started, or a non-zero exit code).
     void onProtectionFailed(const QString &error);
+    void onKillSwitchFailed(const QString &error);
     void onUserLogged(bool logged);
     void onApiRequestWireGuardAccountFinished(const WireGuardAccount &wireGuardAccount);
     void onAutoReconnectionOnErrorChanged(bool set);
@@ -129,6 +130,8 @@ private:
     void killSwitchNotification();
     void startAutoConnection();
     void connectToVpnLater();
+    // An automatic reconnection that could not start (its server is gone, for one).
+    void reconnectionFailed();
     void clearUnusedKillSwitchFlag();
     ConnectionData clientConnectionData() const;
     void correctCountry(Location &location) const;

@@ -66,14 +66,23 @@ void DnsController::switchToVpnDns(const QString &tunnelInternalIp, DnsType::Val
                                     : m_dnsVpnSettings;
     const QStringList command = QStringList{DnsManager::dnsFileNamePath(), QStringLiteral("vpn")} +
                                 m_dnsManager.argsForVpnConnection(servers, DnsSettings());
+    // The system DNS may be switched only once the status file says so: a crash in between
+    // would leave it switched with nothing telling the next start to restore it. The
+    // command leaves when the flag is in the file (at once when it is there already); a
+    // switch back in the meantime cancels it.
     m_statusSettings.setDnsActivated(true);
-    m_serviceProcess->start(command);
+    const quint64 request = ++m_switchRequest;
+    m_statusSettings.whenWritten(this, [this, request, command] {
+        if (request == m_switchRequest)
+            m_serviceProcess->start(command);
+    });
 }
 
 void DnsController::switchToUserDns()
 {
     if (!m_enabled)
         return;
+    ++m_switchRequest;
     m_serviceProcess->start(QStringList{DnsManager::dnsFileNamePath(), QStringLiteral("user")} +
                             m_userDnsArgs);
 }
@@ -83,6 +92,7 @@ void DnsController::resetDnsSettings()
     if (!m_enabled)
         return;
     m_statusSettings.setDnsActivated(false);
+    ++m_switchRequest;
     m_serviceProcess->start(QStringList{DnsManager::dnsFileNamePath(), QStringLiteral("reset")});
 }
 

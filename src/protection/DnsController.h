@@ -50,4 +50,7 @@ private:
     ServiceProcess *m_serviceProcess = nullptr;
     StatusSettings &m_statusSettings;
     bool m_enabled = true;
+    // Counts the switches asked for: a switch to the VPN's DNS still waiting for the status
+    // file leaves only when nothing came after it.
+    quint64 m_switchRequest = 0;
 };

@@ -61,8 +61,17 @@ void KillSwitchController::disableProtection(bool notify)
     Log::info(this) << "Disable protection";
     m_activatedProtection = false;
     ++m_protectionRequest;
-    m_serviceProcess->start(
-        QStringList{killSwitchFileNamePath(), QStringLiteral("disable"), QStringLiteral("all")});
+    m_serviceProcess->start(disableArguments());
+}
+
+QStringList KillSwitchController::disableArguments()
+{
+    return {killSwitchFileNamePath(), QStringLiteral("disable"), QStringLiteral("all")};
+}
+
+bool KillSwitchController::disableRunEnded() const
+{
+    return m_serviceProcess->command() == ServiceProcess::startCommand(disableArguments());
 }
 
 void KillSwitchController::disableKillSwitchProtectionNoNotify()
@@ -105,8 +114,16 @@ void KillSwitchController::onKillSwitchProcessError(int status)
 void KillSwitchController::fail(const QString &reason)
 {
     Log::critical(this) << "Kill switch failed: " << reason;
-    m_activatedProtection = false;
-    ++m_protectionRequest;
-    m_statusSettings.setKillswitchActivated(false);
+    if (disableRunEnded()) {
+        // The rules may still be in force: both flags say so again, so that the window can
+        // lift them and the next start tries once more.
+        Log::warning(this) << "The kill switch may still block traffic";
+        m_activatedProtection = true;
+        m_statusSettings.setKillswitchActivated(true);
+    } else {
+        m_activatedProtection = false;
+        ++m_protectionRequest;
+        m_statusSettings.setKillswitchActivated(false);
+    }
     emit protectionFailed(tr("Kill switch error: %1").arg(reason));
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class ServiceProcess;
 class StatusSettings;
@@ -36,7 +37,12 @@ protected slots:
     void onKillSwitchProcessError(int status);
 
 private:
+    // A failed enable leaves no rules: both flags go. A failed disable may leave them in
+    // force: both flags stay set.
     void fail(const QString &reason);
+    static QStringList disableArguments();
+    // The run that just ended was a disable.
+    bool disableRunEnded() const;
 
     ServiceProcess *m_serviceProcess = nullptr;
     StatusSettings &m_statusSettings;

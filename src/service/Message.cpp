@@ -4,6 +4,20 @@
 
 #include <QStringList>
 
+namespace {
+// A run number: plain decimal digits, small enough for any run the service numbers.
+qint64 runNumber(const QString &field)
+{
+    if (field.isEmpty() || field.size() > 12)
+        return Message::badRun;
+    for (const QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return Message::badRun;
+    }
+    return field.toLongLong();
+}
+} // namespace
+
 Message::Message(const QString &line)
 {
     copyFromString(line);
@@ -33,4 +47,5 @@ void Message::extractData(const QString &prefix, const QString &line, int state)
     }
     m_tagName = parts.constLast();
     m_id = 1;
+    m_run = parts.size() >= 3 ? runNumber(parts.constFirst()) : noRun;
 }

@@ -3,7 +3,9 @@
 #include <QString>
 
 // One status line of the privileged service: "started:" or "finished:" followed by fields
-// separated by ","; the second field is the status, the last the tag of the program.
+// separated by ","; the second field is the status, the last the tag of the program. The
+// service writes "started:RUN,STATUS,TAG" and "finished:RUN,CODE,TAG", where RUN numbers
+// its runs (0: a start it refused, so no run exists).
 class Message
 {
 public:
@@ -16,6 +18,11 @@ public:
     int state() const { return m_state; }
     uint status() const { return m_status; }
     qint64 id() const { return m_id; }
+    // The run number of the first field: noRun when the line has no such field (fewer than
+    // three fields), badRun when it is not a plain decimal number.
+    qint64 run() const { return m_run; }
+    static constexpr qint64 noRun = -1;
+    static constexpr qint64 badRun = -2;
 
     bool isValid() const { return m_state != 0; }
     bool isStarted() const { return m_state == 1; }
@@ -29,4 +36,5 @@ private:
     int m_state = 0;
     uint m_status = 0;
     qint64 m_id = 0;
+    qint64 m_run = noRun;
 };

@@ -27,12 +27,15 @@ OpenVpnClient::OpenVpnClient(QObject *parent, unsigned int initialManagementPort
     connect(&m_tcpServer, &TcpServer::readyRead, this,
             &OpenVpnClient::onReadyReadDataFromManagementInterface);
     connect(m_stunnel, &Stunnel::started, this, &OpenVpnClient::onStunnelStarted);
+    connect(m_stunnel, &Stunnel::failed, this, &OpenVpnClient::onStunnelFailed);
 }
 
 OpenVpnClient::~OpenVpnClient()
 {
     m_destroying = true;
     m_connectionData.autoReconnectionOnError = false;
+    // A client that goes reports nothing more.
+    blockSignals(true);
     if (m_vpnProcess.state() == ServiceProcess::Running)
         stop();
 }
@@ -109,21 +112,38 @@ bool OpenVpnClient::start()
 {
     m_sigTermTimer.stop();
     m_lastError.clear();
-    stop();
+    endPrograms();
     m_lastError = refuseStart(tr("OpenVPN server is empty!"), QStringLiteral("OpenVPN executable"));
     if (!m_lastError.isEmpty())
         return false;
-    if (networkProtocol() == NetworkProtocol::Stealth)
-        m_stunnel->start(m_connectionData.vpnServerIp);
-    else
+    if (networkProtocol() != NetworkProtocol::Stealth) {
         startUp();
+        return true;
+    }
+    // The TLS tunnel comes first: the attempt is under way from now on, and a tunnel that
+    // cannot start ends it with the reason.
+    setConnectionState(ConnectionState::Connecting, QString(), false);
+    if (!m_stunnel->start(m_connectionData.vpnServerIp)) {
+        onStunnelFailed(QStringLiteral("Stealth mode failed: its configuration could not be "
+                                       "written"));
+        return false;
+    }
     return true;
 }
 
 void OpenVpnClient::startUp()
 {
-    if (!startManagementServer() || !updateConfigFile())
+    if (!startManagementServer() || !updateConfigFile()) {
+        // The TLS tunnel of Stealth would wait for an openvpn that does not come.
+        if (networkProtocol() == NetworkProtocol::Stealth) {
+            if (connectionStateId() != ConnectionState::Error)
+                onStunnelFailed(QStringLiteral("Stealth mode failed: openvpn could not be "
+                                               "prepared"));
+            else
+                stop();
+        }
         return;
+    }
     m_assignedInternalIp.clear();
     m_stopRequested = false;
     if (!m_oldLogRemoved) {
@@ -311,7 +331,7 @@ bool OpenVpnClient::parseAssignIpLine(const QString &line)
     return true;
 }
 
-bool OpenVpnClient::stop()
+void OpenVpnClient::endPrograms()
 {
     stopTransitionLineTimer();
     m_stopRequested = true;
@@ -319,10 +339,12 @@ bool OpenVpnClient::stop()
     endVpnProcess();
     if (networkProtocol() == NetworkProtocol::Stealth)
         m_stunnel->stop();
-    const ConnectionState::Id id = connectionStateId();
-    if (id != ConnectionState::Disconnecting && id != ConnectionState::Disconnected &&
-        id != ConnectionState::Reconnecting)
-        setConnectionState(ConnectionState::Disconnecting, QString(), false);
+}
+
+bool OpenVpnClient::stop()
+{
+    endPrograms();
+    reportStop();
     return true;
 }
 
@@ -364,5 +386,15 @@ void OpenVpnClient::onStunnelStarted(bool success)
     if (success)
         startUp();
     else
-        Log::critical(this) << "Critical error, can't start Stealth mode properly";
+        onStunnelFailed(QStringLiteral("Stealth mode failed"));
+}
+
+void OpenVpnClient::onStunnelFailed(const QString &reason)
+{
+    if (m_destroying || connectionStateId() == ConnectionState::Disconnected)
+        return;
+    Log::critical(this) << "Critical error, can't start Stealth mode properly: " << reason;
+    m_lastError = reason;
+    setConnectionState(ConnectionState::Error, reason, false);
+    stop();
 }

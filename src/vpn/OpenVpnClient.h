@@ -37,10 +37,14 @@ public slots:
     void onOpenVpnProcessStarted();
     void onReadyReadDataFromManagementInterface();
     void onStunnelStarted(bool success);
+    // The TLS tunnel of Stealth could not start, or ended while it was in use.
+    void onStunnelFailed(const QString &reason);
     void openVpnStateSigTermHandlerTimerEvent();
 
 private:
     void startUp();
+    // Asks the programs of the attempt to end, without a state report.
+    void endPrograms();
     bool parsePushReply(const QString &line);
     bool parseAssignIpLine(const QString &line);
     void sendLine(const QByteArray &line, const QString &logText);

@@ -37,6 +37,7 @@ QProcess *Stunnel::newProcess()
     connect(process, &QProcess::readyRead, this, &Stunnel::onReadyRead);
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &Stunnel::onFinished);
+    connect(process, &QProcess::errorOccurred, this, &Stunnel::onErrorOccurred);
     return process;
 }
 
@@ -151,11 +152,13 @@ void Stunnel::onReadyRead()
 void Stunnel::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     auto *process = qobject_cast<QProcess *>(sender());
+    bool unasked = false;
     if (process) {
         process->disconnect(this);
         process->deleteLater();
         if (process == m_process) {
             m_process = nullptr;
+            unasked = true;
         } else if (m_ending > 0 && --m_ending == 0 && m_launchPending) {
             launch();
         }
@@ -164,4 +167,24 @@ void Stunnel::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
                            .arg(exitCode)
                            .arg(int(exitStatus));
     emit finished();
+    if (!unasked)
+        return;
+    emit failed(
+        exitStatus == QProcess::CrashExit
+            ? QStringLiteral("Stealth mode failed: stunnel ended abnormally")
+            : QStringLiteral("Stealth mode failed: stunnel ended with exit code %1").arg(exitCode));
+}
+
+void Stunnel::onErrorOccurred(QProcess::ProcessError error)
+{
+    auto *process = qobject_cast<QProcess *>(sender());
+    // Only a program that never ran: every other end comes through finished().
+    if (error != QProcess::FailedToStart || !process || process != m_process)
+        return;
+    Log::warning(this) << QStringLiteral("Can't run '%1'").arg(appFileName());
+    process->disconnect(this);
+    process->deleteLater();
+    m_process = nullptr;
+    QFile::remove(confFileNamePath());
+    emit failed(QStringLiteral("Stealth mode failed: stunnel could not be run"));
 }

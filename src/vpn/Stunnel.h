@@ -27,10 +27,14 @@ public:
 
 signals:
     void started(bool success);
+    // stunnel could not be run, or ended without being asked to (before or after it was
+    // ready); the reason is a text for the user.
+    void failed(const QString &reason);
     void finished();
 
 private slots:
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onErrorOccurred(QProcess::ProcessError error);
     void onReadyRead();
 
 private:

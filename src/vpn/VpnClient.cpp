@@ -147,7 +147,28 @@ void VpnClient::setConnectionState(ConnectionState::Id id, const QString &text, 
     if (id == m_connectionStateId)
         return;
     m_connectionStateId = id;
+    if (!transitionLines().isEmpty() && (id == ConnectionState::Connecting ||
+                                         (id == ConnectionState::Reconnecting && programMayRun())))
+        startTransitionLineTimer();
+    else
+        stopTransitionLineTimer();
     emit connectionStateChanged(id, text, critical, text);
+}
+
+bool VpnClient::programMayRun() const
+{
+    return m_vpnProcess.state() != ServiceProcess::NotRunning;
+}
+
+void VpnClient::reportStop()
+{
+    const ConnectionState::Id id = m_connectionStateId;
+    if (id == ConnectionState::Disconnected)
+        return;
+    if (id != ConnectionState::Disconnecting && id != ConnectionState::Error)
+        setConnectionState(ConnectionState::Disconnecting, QString(), false);
+    if (!programMayRun())
+        setConnectionState(ConnectionState::Disconnected, QString(), false);
 }
 
 void VpnClient::setConnectionStatistics(const ConnectionStatistics &statistics)
@@ -203,12 +224,9 @@ void VpnClient::disconnectFromManagementInterface()
 bool VpnClient::handleTransitionLines(const QString &line)
 {
     for (const QString &marker : transitionLines()) {
-        if (!marker.isEmpty() && line.contains(marker)) {
-            startTransitionLineTimer();
+        if (!marker.isEmpty() && line.contains(marker))
             return true;
-        }
     }
-    stopTransitionLineTimer();
     return false;
 }
 
@@ -235,6 +253,10 @@ void VpnClient::setTransitionLineTimeout(int milliseconds)
 
 void VpnClient::onTransitionLineTimerTimeout()
 {
+    const ConnectionState::Id id = m_connectionStateId;
+    if (id != ConnectionState::Connecting &&
+        (id != ConnectionState::Reconnecting || !programMayRun()))
+        return;
     Log::critical(this)
         << "Perhaps you are on a very slow network or your connection settings do not allow you to "
            "connect. Try changing the server, protocol, or network port.";

@@ -19,6 +19,11 @@ class QTemporaryFile;
 // configuration file made from a resource template, the tunnel program run by the
 // privileged service, the local management server, the connection state and the
 // watchdog that gives up an attempt that hangs.
+//
+// The watchdog (for clients with transition lines) measures the time since the state
+// last changed to Connecting, or to Reconnecting while the tunnel program runs: lines the
+// program keeps sending meanwhile (a write error every few seconds on a dead network) do
+// not hold it off. Any other state stops it.
 class VpnClient : public QObject
 {
     Q_OBJECT
@@ -54,6 +59,8 @@ public:
     void setConnectionStatistics(const ConnectionStatistics &statistics);
     ConnectionStatistics connectionStatistics() const;
     bool vpnProcessIsRunning() const;
+    // The service was asked to run the tunnel program and has not reported its end.
+    bool programMayRun() const;
     QString executableBaseName() const;
     QString managementHost() const;
     unsigned int initialManagementPort() const;
@@ -89,6 +96,9 @@ protected:
     // that connection, or when it still runs stopKillMs later, the service kills it. Never
     // waits.
     void endVpnProcess();
+    // The state after a stop: Disconnecting while the program may still run (its end brings
+    // Disconnected), Disconnected at once when nothing runs. An Error stays until then.
+    void reportStop();
     void deleteConfigFile();
     // Why the client cannot start, reported as the Error state and logged: no server
     // address (emptyServerText), or its program missing (named by programLabel and the

@@ -33,6 +33,8 @@ WireGuardClient::~WireGuardClient()
 {
     m_destroying = true;
     m_connectionData.autoReconnectionOnError = false;
+    // A client that goes reports nothing more.
+    blockSignals(true);
     if (m_vpnProcess.state() != ServiceProcess::NotRunning)
         stop();
 }
@@ -161,7 +163,7 @@ bool WireGuardClient::start()
 {
     m_lastError.clear();
     m_interfaceName.clear();
-    stop();
+    endProgram();
     m_lastError = refuseStart(tr("Server name is empty!"), QStringLiteral("Executable"));
     if (!m_lastError.isEmpty())
         return false;
@@ -181,16 +183,18 @@ void WireGuardClient::startUp()
                                    QStringLiteral("--port"), QString::number(managementPort())});
 }
 
-bool WireGuardClient::stop()
+void WireGuardClient::endProgram()
 {
     stopTransitionLineTimer();
     m_stopRequested = true;
     // The service reports the program's start and end: no process search is needed.
     endVpnProcess();
-    const ConnectionState::Id id = connectionStateId();
-    if (id != ConnectionState::Disconnecting && id != ConnectionState::Disconnected &&
-        id != ConnectionState::Reconnecting)
-        setConnectionState(ConnectionState::Disconnecting, QString(), false);
+}
+
+bool WireGuardClient::stop()
+{
+    endProgram();
+    reportStop();
     return true;
 }
 

@@ -44,6 +44,8 @@ public slots:
 
 private:
     void startUp();
+    // Asks the program to end, without a state report.
+    void endProgram();
 
     QString m_lastError;
     QString m_configFilePath;

@@ -114,18 +114,19 @@ private slots:
         QTest::addColumn<Icon>("icon");
         QTest::newRow("disconnected")
             << ConnectionState::Disconnected << "Connect" << true << Icon::Grey;
+        // Every state but Disconnected can be left; a running disconnection shows itself.
         QTest::newRow("preparing")
-            << ConnectionState::Preparing << "Preparing" << false << Icon::Grey;
+            << ConnectionState::Preparing << "Disconnect" << true << Icon::Grey;
         QTest::newRow("connecting")
-            << ConnectionState::Connecting << "Connecting..." << false << Icon::Flashing;
+            << ConnectionState::Connecting << "Disconnect" << true << Icon::Flashing;
         QTest::newRow("connected")
             << ConnectionState::Connected << "Disconnect" << true << Icon::Colored;
         QTest::newRow("disconnecting")
             << ConnectionState::Disconnecting << "Disconnecting..." << false << Icon::Flashing;
         QTest::newRow("reconnecting")
-            << ConnectionState::Reconnecting << "Reconnecting..." << false << Icon::Flashing;
-        QTest::newRow("error") << ConnectionState::Error << "Error!" << false << Icon::Grey;
-        QTest::newRow("unknown") << ConnectionState::Unknown << "Unknown" << false << Icon::Grey;
+            << ConnectionState::Reconnecting << "Disconnect" << true << Icon::Flashing;
+        QTest::newRow("error") << ConnectionState::Error << "Disconnect" << true << Icon::Grey;
+        QTest::newRow("unknown") << ConnectionState::Unknown << "Disconnect" << true << Icon::Grey;
     }
 
     void menuFollowsState()

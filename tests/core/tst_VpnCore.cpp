@@ -64,6 +64,10 @@ public:
             setConnectionState(ConnectionState::Reconnecting, QString(), true);
     }
 
+    // The tunnel program restarts the connection itself (a keep-alive ran out): the client
+    // shows the reconnection while its program runs.
+    void reconnectItself() { setConnectionState(ConnectionState::Reconnecting, QString(), false); }
+
     // The program, asked to end, is killed: as the tunnel clients report a stopped program
     // with a non-zero exit code (no reconnection is announced after a stop).
     void killedAfterStop()
@@ -362,6 +366,121 @@ private slots:
         QCOMPARE(core.clientsCreated, 1);
         QCOMPARE(core.connectionState(), ConnectionState::Disconnected);
         QCOMPARE(calls("killswitch"), killSwitchBefore + 2);
+    }
+
+    // The server of an automatic reconnection is gone while it waits (the user picked the
+    // best server of a country, which clears the address until the latency is known): the
+    // attempt ends with its reason. The kill switch that held during the wait stays, and
+    // the user is asked about it.
+    void failedReconnectionEndsWithItsReason()
+    {
+        TestableVpnCore core(nullptr);
+        QSignalSpy killSwitchEvents(&core, &VpnCore::killSwitchEventActivated);
+        QSignalSpy stateSpy(&core, &VpnCore::connectionStateChanged);
+        const int killSwitchBefore = calls("killswitch");
+        core.setVpnServerIp(QStringLiteral("198.51.100.7"), QStringLiteral("Germany, Berlin"));
+        core.connectToVpn();
+        core.client()->connectTunnel();
+        waitForCalls("killswitch", killSwitchBefore + 1);
+        core.client()->crash();
+        QCOMPARE(core.connectionState(), ConnectionState::Reconnecting);
+
+        QTest::ignoreMessage(QtWarningMsg, "VpnCore: Something wrong..");
+        core.setSearchModeForCountry(QStringLiteral("ZZ")); // no server there
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "VpnCore: The automatic reconnection failed: VPN server IP is empty!");
+        QTRY_COMPARE_WITH_TIMEOUT(core.connectionState(), ConnectionState::Disconnected, 5000);
+        QCOMPARE(states(stateSpy).last(), int(ConnectionState::Disconnected));
+        QCOMPARE(core.clientsCreated, 1);
+        QCOMPARE(core.vpnConnectionInfo()->vpnConnectionErrorText(),
+                 QStringLiteral("VPN server IP is empty!"));
+        QCOMPARE(killSwitchEvents.count(), 1);
+        QVERIFY(core.killSwitchController()->activatedProtection());
+        QVERIFY(StatusSettings().killswitchActivated());
+        QTest::qWait(300);
+        QCOMPARE(calls("killswitch"), killSwitchBefore + 1); // never lifted on its own
+
+        // The user lifts it (the kill-switch dialog); a new connection is possible.
+        core.disableKillSwitch();
+        waitForCalls("killswitch", killSwitchBefore + 2);
+        QCOMPARE(m_service.calls("killswitch").last(), QStringLiteral("[disable][all]"));
+        core.setVpnServerIp(QStringLiteral("198.51.100.7"), QStringLiteral("Germany, Berlin"));
+        core.connectToVpn();
+        QCOMPARE(core.clientsCreated, 2);
+        QCOMPARE(core.connectionState(), ConnectionState::Connecting);
+        core.disconnectFromVpn();
+    }
+
+    // A disconnection works from every state but Disconnected: also from a reconnection
+    // whose tunnel client does not move on.
+    void disconnectionFromEveryState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("connecting") << int(ConnectionState::Connecting);
+        QTest::newRow("connected") << int(ConnectionState::Connected);
+        QTest::newRow("reconnecting after a crash") << int(ConnectionState::Reconnecting);
+        QTest::newRow("reconnection of the tunnel program itself")
+            << int(ConnectionState::Unknown); // the client reports Reconnecting while up
+    }
+
+    void disconnectionFromEveryState()
+    {
+        QFETCH(int, state);
+        TestableVpnCore core(nullptr);
+        core.setVpnServerIp(QStringLiteral("198.51.100.7"), QStringLiteral("Germany, Berlin"));
+        core.connectToVpn();
+        if (state != ConnectionState::Connecting)
+            core.client()->connectTunnel();
+        core.client()->programHangs = true;
+        if (state == ConnectionState::Reconnecting) {
+            core.client()->crash();
+        } else if (state == ConnectionState::Unknown) {
+            core.client()->reconnectItself();
+            state = ConnectionState::Reconnecting;
+        }
+        QCOMPARE(int(core.connectionState()), state);
+
+        core.disconnectFromVpn();
+        QVERIFY(core.connectionState() == ConnectionState::Disconnecting ||
+                core.connectionState() == ConnectionState::Disconnected);
+        if (core.connectionState() == ConnectionState::Disconnecting)
+            core.client()->killedAfterStop();
+        QCOMPARE(core.connectionState(), ConnectionState::Disconnected);
+        QTest::qWait(1300);
+        QCOMPARE(core.connectionState(), ConnectionState::Disconnected);
+        QCOMPARE(core.clientsCreated, 1);
+    }
+
+    // A disable of the kill switch that fails leaves the rules that may be in force: the
+    // user is asked again whether to lift them, and lifting them is tried once more.
+    void failedKillSwitchDisableAsksAgain()
+    {
+        TestableVpnCore core(nullptr);
+        QSignalSpy killSwitchEvents(&core, &VpnCore::killSwitchEventActivated);
+        const int killSwitchBefore = calls("killswitch");
+        core.setVpnServerIp(QStringLiteral("198.51.100.7"), QStringLiteral("Germany, Berlin"));
+        core.connectToVpn();
+        core.client()->connectTunnel();
+        waitForCalls("killswitch", killSwitchBefore + 1);
+
+        m_service.setFailing(QStringLiteral("killswitch"), true);
+        core.disconnectFromVpn();
+        QCOMPARE(core.connectionState(), ConnectionState::Disconnected);
+        QTRY_COMPARE_WITH_TIMEOUT(killSwitchEvents.count(), 1, 5000);
+        m_service.setFailing(QStringLiteral("killswitch"), false);
+        QCOMPARE(calls("killswitch"), killSwitchBefore + 2);
+        QCOMPARE(core.vpnConnectionInfo()->vpnConnectionErrorText(),
+                 QStringLiteral("Kill switch error: the kill switch tool failed with exit code 1"));
+        QVERIFY(core.killSwitchController()->activatedProtection());
+        QVERIFY(StatusSettings().killswitchActivated());
+
+        core.disableKillSwitch();
+        waitForCalls("killswitch", killSwitchBefore + 3);
+        QCOMPARE(m_service.calls("killswitch").last(), QStringLiteral("[disable][all]"));
+        QTest::qWait(300);
+        QCOMPARE(killSwitchEvents.count(), 1);
+        QVERIFY(!core.killSwitchController()->activatedProtection());
+        QVERIFY(!StatusSettings().killswitchActivated());
     }
 
     void crashWithoutAutomaticReconnection()

@@ -1,7 +1,8 @@
 // The real vpn-service with recording stand-ins for the killswitch and dns tools. The
 // stand-ins sit where the client looks for the tools (beside the test program) and write
 // every argument list they receive into a folder of the test, one call per line, each
-// argument in brackets. They fail for failingAddress().
+// argument in brackets. They fail for failingAddress(), and for every call while
+// setFailing() is on for their tag.
 #pragma once
 
 #include "VpnServiceHarness.h"
@@ -20,6 +21,7 @@ public:
             const QString script =
                 QStringLiteral("#!/bin/sh\nline=''\nfor a in \"$@\"; do line=\"$line[$a]\"; done\n"
                                "printf '%s\\n' \"$line\" >> '%1/%2.calls'\n"
+                               "[ -e '%1/%2.fail' ] && exit 1\n"
                                "case \"$line\" in *%3*) exit 1 ;; esac\n")
                     .arg(m_records.path(), tag, failingAddress());
             QFile file(standInPath(tag));
@@ -39,6 +41,18 @@ public:
             return false;
         qputenv("VARNEL_SERVICE_PORT", QByteArray::number(m_service.port()));
         return true;
+    }
+
+    // While on, every call of the tool's stand-in fails (exit code 1).
+    void setFailing(const QString &tag, bool failing)
+    {
+        QFile marker(m_records.filePath(tag + QStringLiteral(".fail")));
+        if (failing) {
+            marker.open(QIODevice::WriteOnly);
+            marker.close();
+        } else {
+            marker.remove();
+        }
     }
 
     // An address for which the stand-ins fail (exit code 1), as a tool that could not

@@ -6,6 +6,7 @@
 #include "protection/StatusSettings.h"
 #include "service/ServiceController.h"
 
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,6 +23,8 @@ private slots:
     void disabledControllerSendsNothing();
     void staleSwitchIsResetAtStart();
     void failedToolIsReported();
+    void switchWaitsForTheFlagInTheFile_data();
+    void switchWaitsForTheFlagInTheFile();
 
 private:
     QStringList waitForCalls(int count);
@@ -174,6 +177,49 @@ void tst_DnsController::failedToolIsReported()
     QVERIFY(!status.dnsActivated());
     QVERIFY(!StatusSettings().dnsActivated());
     waitForCalls(1);
+}
+
+void tst_DnsController::switchWaitsForTheFlagInTheFile_data()
+{
+    QTest::addColumn<bool>("backMeanwhile");
+    QTest::newRow("switch") << false;
+    // Back to the user's settings before the flag is written: the switch never leaves.
+    QTest::newRow("switched back before the flag is written") << true;
+}
+
+// The system DNS must not be switched before the status file says so: a crash in between
+// leaves it switched with nothing telling the next start to restore it. The file is held
+// up by its lock (as another writer of it would) while the switch is asked for.
+void tst_DnsController::switchWaitsForTheFlagInTheFile()
+{
+    QFETCH(bool, backMeanwhile);
+    StatusSettings status;
+    DnsController controller(status);
+    controller.prepare();
+    controller.onDnsServerAddressesPushed(DnsSettings(QStringList{"10.8.0.1"}, true),
+                                          DnsSettings());
+    QLockFile fileLock(status.fileName() + QStringLiteral(".lock"));
+    QVERIFY(fileLock.tryLock(0));
+
+    controller.switchToVpnDns(QString(), DnsType::ObtainAutomatically);
+    QVERIFY(status.dnsActivated());
+    QCOMPARE(waitForCalls(0), QStringList()); // held up for a while: nothing leaves
+    QFile file(status.fileName());
+    QVERIFY(!file.open(QIODevice::ReadOnly) || !file.readAll().contains("dnsActivated=true"));
+    file.close();
+
+    if (backMeanwhile)
+        controller.switchToUserDns();
+    fileLock.unlock();
+    if (backMeanwhile) {
+        QCOMPARE(waitForCalls(1), QStringList{"[user][/etc/resolv.conf@]"});
+        status.waitForWritten();
+        QCOMPARE(waitForCalls(0), QStringList());
+        return;
+    }
+    QCOMPARE(waitForCalls(1), QStringList{"[vpn][/etc/resolv.conf@10.8.0.1,]"});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("dnsActivated=true"));
 }
 
 QTEST_GUILESS_MAIN(tst_DnsController)

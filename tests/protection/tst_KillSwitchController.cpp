@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 class tst_KillSwitchController : public QObject
 {
@@ -25,6 +26,8 @@ private slots:
     void staleProtectionIsRemovedAtStart();
     void failedToolLeavesProtectionOff_data();
     void failedToolLeavesProtectionOff();
+    void failedDisableKeepsTheRules_data();
+    void failedDisableKeepsTheRules();
 
 private:
     RecordingService m_service;
@@ -204,6 +207,64 @@ void tst_KillSwitchController::failedToolLeavesProtectionOff()
     QCOMPARE(failed.at(0).at(0).toString(), "Kill switch error: " + reason);
     QVERIFY(!controller.activatedProtection());
     QVERIFY(!status.killswitchActivated());
+    QVERIFY(!StatusSettings().killswitchActivated());
+}
+
+void tst_KillSwitchController::failedDisableKeepsTheRules_data()
+{
+    QTest::addColumn<bool>("atNextStart");
+    QTest::newRow("lifted from the window") << false;
+    QTest::newRow("lifted at the next start") << true;
+}
+
+// A disable that fails may leave the rules in force: the flags keep saying so, so that
+// the window can lift them again and the next start tries once more.
+void tst_KillSwitchController::failedDisableKeepsTheRules()
+{
+    QFETCH(bool, atNextStart);
+    StatusSettings status;
+    auto controller = std::make_unique<KillSwitchController>(status);
+    QSignalSpy failed(controller.get(), &KillSwitchController::protectionFailed);
+    const int before = m_service.calls(QStringLiteral("killswitch")).size();
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Activate protection"));
+    status.setKillswitchActivated(true); // as the VPN core does just before
+    controller->activateProtection(QStringLiteral("10.8.0.2"), QStringLiteral("203.0.113.7"),
+                                   false);
+    QTRY_COMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 1);
+
+    m_service.setFailing(QStringLiteral("killswitch"), true);
+    QTest::ignoreMessage(QtInfoMsg, "KillSwitchController: Disable protection");
+    QTest::ignoreMessage(QtCriticalMsg, "KillSwitchController: Kill switch failed: the kill "
+                                        "switch tool failed with exit code 1");
+    controller->disableKillSwitch();
+    QVERIFY(!controller->activatedProtection());
+    QVERIFY(failed.wait(5000));
+    m_service.setFailing(QStringLiteral("killswitch"), false);
+    QCOMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 2);
+    QCOMPARE(failed.at(0).at(0).toString(),
+             QStringLiteral("Kill switch error: the kill switch tool failed with exit code 1"));
+    QVERIFY(controller->activatedProtection());
+    QVERIFY(status.killswitchActivated());
+    QVERIFY(StatusSettings().killswitchActivated());
+
+    if (atNextStart) {
+        controller.reset();
+        StatusSettings next;
+        KillSwitchController restarted(next);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "KillSwitchController: Detected wrong killswitch status");
+        restarted.startupInitialization();
+        QTRY_COMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 3);
+        QVERIFY(!restarted.activatedProtection());
+    } else {
+        controller->disableKillSwitch();
+        QTRY_COMPARE(m_service.calls(QStringLiteral("killswitch")).size(), before + 3);
+        QVERIFY(!controller->activatedProtection());
+    }
+    QCOMPARE(m_service.calls(QStringLiteral("killswitch")).last(),
+             QStringLiteral("[disable][all]"));
+    QTest::qWait(300); // the disable succeeded: nothing is reported
+    QCOMPARE(failed.count(), 1);
     QVERIFY(!StatusSettings().killswitchActivated());
 }
 

@@ -9,6 +9,8 @@ class TestMessage : public QObject
 private slots:
     void statusLines_data();
     void statusLines();
+    void runNumbers_data();
+    void runNumbers();
     void copies();
 };
 
@@ -56,6 +58,40 @@ void TestMessage::statusLines()
     QCOMPARE(message.id(), state != 0 ? qint64(1) : qint64(0));
 }
 
+void TestMessage::runNumbers_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<qint64>("run");
+    const qint64 none = Message::noRun;
+    const qint64 bad = Message::badRun;
+    QTest::newRow("started") << "started:12,0,wireguard-service" << qint64(12);
+    QTest::newRow("finished") << "finished:4,137,openvpn" << qint64(4);
+    QTest::newRow("refusal") << "started:0,1,killswitch" << qint64(0);
+    QTest::newRow("largest") << "finished:999999999999,0,dns" << qint64(999999999999);
+    QTest::newRow("tag alone") << "started:openvpn" << none;
+    QTest::newRow("two fields") << "finished:3,dns" << none;
+    QTest::newRow("prefix alone") << "started:" << none;
+    QTest::newRow("not a status line") << "hello,1,dns" << none;
+    QTest::newRow("letters") << "finished:a,3,dns" << bad;
+    QTest::newRow("empty") << "finished:,,7,,dns" << bad;
+    QTest::newRow("negative") << "finished:-4,0,dns" << bad;
+    QTest::newRow("plus sign") << "finished:+4,0,dns" << bad;
+    QTest::newRow("blank before") << "finished: 4,0,dns" << bad;
+    QTest::newRow("blank after") << "finished:4 ,0,dns" << bad;
+    QTest::newRow("hexadecimal") << "finished:0x4,0,dns" << bad;
+    QTest::newRow("too long") << "finished:9999999999999,0,dns" << bad;
+    QTest::newRow("other digits") << QString::fromUtf8("finished:\u0663,0,dns") << bad;
+    QTest::newRow("zero byte") << QStringLiteral("finished:4") + QChar(0) + QStringLiteral(",0,dns")
+                               << bad;
+}
+
+void TestMessage::runNumbers()
+{
+    QFETCH(QString, line);
+    QFETCH(qint64, run);
+    QCOMPARE(Message(line).run(), run);
+}
+
 void TestMessage::copies()
 {
     const Message original(QStringLiteral("finished:1,5,dns"));
@@ -65,6 +101,7 @@ void TestMessage::copies()
     QCOMPARE(copy.tagName(), QStringLiteral("dns"));
     QCOMPARE(copy.status(), 5u);
     QCOMPARE(copy.id(), qint64(1));
+    QCOMPARE(copy.run(), qint64(1));
     QVERIFY(copy.isFinished());
     QCOMPARE(Message::objectName(), QStringLiteral("Message"));
 }

@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QtTest>
 #include <csignal>
+#include <memory>
 
 Q_DECLARE_METATYPE(ServiceProcess::State)
 
@@ -20,6 +21,8 @@ class TestServiceProcess : public QObject
 private slots:
     void statusLines_data();
     void statusLines();
+    void onlyLinesOfItsOwnRun_data();
+    void onlyLinesOfItsOwnRun();
     void refusesArgumentWithQuote();
 
     void startsRealProgram();
@@ -27,6 +30,7 @@ private slots:
     void startRefusedByService();
     void killAndStop();
     void toolRunsOneAtATime();
+    void earlierRunsEndIsNotTaken();
 
 private:
     void startService(VpnServiceHarness &service);
@@ -80,6 +84,86 @@ void TestServiceProcess::statusLines()
     for (const auto &arguments : qAsConst(finished))
         emitted << QStringLiteral("finished:%1").arg(arguments.at(0).toInt());
     QCOMPARE(emitted.join(','), signalName);
+}
+
+void TestServiceProcess::onlyLinesOfItsOwnRun_data()
+{
+    QTest::addColumn<QStringList>("before"); // lines seen before the start
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("finalState");
+    QTest::addColumn<QString>("signalNames");
+    QTest::addColumn<qint64>("run");
+
+    const int running = ServiceProcess::Running;
+    const int notRunning = ServiceProcess::NotRunning;
+    const int starting = ServiceProcess::Starting;
+    QTest::newRow("its own run") << QStringList()
+                                 << QStringList{"started:5,0,dns", "finished:5,3,dns"} << notRunning
+                                 << "started,finished:3" << qint64(5);
+    QTest::newRow("earlier run ends before the start line")
+        << QStringList{"started:4,0,dns"} << QStringList{"finished:4,0,dns", "started:5,0,dns"}
+        << running << "started" << qint64(5);
+    QTest::newRow("earlier run ends after the start line")
+        << QStringList{"started:4,0,dns"} << QStringList{"started:5,0,dns", "finished:4,1,dns"}
+        << running << "started" << qint64(5);
+    QTest::newRow("earlier run of another tag counts")
+        << QStringList{"started:9,0,openvpn"} << QStringList{"finished:9,0,dns"} << starting << ""
+        << qint64(0);
+    QTest::newRow("later run of the tag")
+        << QStringList() << QStringList{"started:5,0,dns", "started:6,0,dns", "finished:6,0,dns"}
+        << running << "started" << qint64(5);
+    QTest::newRow("refusal of another start")
+        << QStringList() << QStringList{"started:5,0,dns", "started:0,1,dns"} << running
+        << "started" << qint64(5);
+    QTest::newRow("refusal of its start")
+        << QStringList() << QStringList{"started:0,2,dns"} << notRunning << "error:2" << qint64(0);
+    QTest::newRow("run field not a number")
+        << QStringList() << QStringList{"started:5,0,dns", "finished:5x,0,dns", "finished:,0,dns"}
+        << running << "started" << qint64(5);
+    QTest::newRow("negative run") << QStringList()
+                                  << QStringList{"started:5,0,dns", "finished:-5,0,dns"} << running
+                                  << "started" << qint64(5);
+    QTest::newRow("line without run number")
+        << QStringList() << QStringList{"started:5,0,dns", "finished:dns"} << notRunning
+        << "started,finished:0" << qint64(5);
+}
+
+// The service numbers its runs: a process takes only the lines of the run its own start
+// led to, never the end of an earlier run of its tag (one that another object, gone since,
+// started perhaps).
+void TestServiceProcess::onlyLinesOfItsOwnRun()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, finalState);
+    QFETCH(QString, signalNames);
+    QFETCH(qint64, run);
+
+    ServiceController controller(false);
+    {
+        ServiceProcess earlier(QStringLiteral("dns"));
+        for (const QString &line : qAsConst(before))
+            emit controller.processOutput(line);
+    }
+    ServiceProcess process(QStringLiteral("dns"));
+    QSignalSpy started(&process, &ServiceProcess::started);
+    QSignalSpy error(&process, &ServiceProcess::error);
+    QSignalSpy finished(&process, &ServiceProcess::finished);
+    process.start(QStringList{QStringLiteral("/opt/app/dns"), QStringLiteral("reset")});
+    QCOMPARE(process.state(), ServiceProcess::Starting);
+    for (const QString &line : qAsConst(after))
+        emit controller.processOutput(line);
+
+    QCOMPARE(int(process.state()), finalState);
+    QCOMPARE(process.run(), run);
+    QStringList emitted;
+    if (!started.isEmpty())
+        emitted << QStringLiteral("started");
+    for (const auto &arguments : qAsConst(error))
+        emitted << QStringLiteral("error:%1").arg(arguments.at(0).toInt());
+    for (const auto &arguments : qAsConst(finished))
+        emitted << QStringLiteral("finished:%1").arg(arguments.at(0).toInt());
+    QCOMPARE(emitted.join(','), signalNames);
 }
 
 void TestServiceProcess::refusesArgumentWithQuote()
@@ -243,6 +327,69 @@ void TestServiceProcess::toolRunsOneAtATime()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("begin enable\nend enable\nbegin disable\nend disable\n"));
     QCOMPARE(process.state(), ServiceProcess::NotRunning);
+    qunsetenv("VARNEL_SERVICE_PORT");
+}
+
+// A tunnel program asked to end takes a while; the client that asked goes, and a new one
+// starts the program again meanwhile. The first run's end must not be taken for the end
+// of the second: the second program runs on, and its own end is reported when it comes.
+void TestServiceProcess::earlierRunsEndIsNotTaken()
+{
+    VpnServiceHarness service;
+    // The first run ends a second after it was asked to; the second runs until it is.
+    const QString firstRan = service.baseDir() + QStringLiteral("/first");
+    QVERIFY(service.writeProgram(
+        QStringLiteral("wireguard-service"),
+        QStringLiteral("#!/bin/sh\nif [ ! -e '%1' ]; then\n    trap '' TERM\n    : > '%1'\n"
+                       "    sleep 1\n    exit 0\nfi\nexec sleep 30\n")
+            .arg(firstRan)
+            .toUtf8()));
+    QFile config(service.configFolder() + QStringLiteral("/wg-varnelvpn.conf"));
+    startService(service);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Interface]\nPrivateKey = aGVsbG8gd29ybGQgaGVsbG8gd29ybGQgaGVsbG8gd28=\n"
+                 "Address = 10.9.0.2/32\nDNS = 10.9.0.1\n\n[Peer]\n"
+                 "PublicKey = aGVsbG8gd29ybGQgaGVsbG8gd29ybGQgaGVsbG8gd28=\n"
+                 "AllowedIPs = 0.0.0.0/0\nEndpoint = 10.0.0.1:55888\n");
+    config.close();
+    ServiceController controller(true);
+    QSignalSpy lines(&controller, &ServiceController::processOutput);
+    const QStringList command{service.programPath("wireguard-service"), QStringLiteral("--add"),
+                              config.fileName(), QStringLiteral("--port"), QStringLiteral("57557")};
+
+    auto first = std::make_unique<VpnProcess>(QStringLiteral("wireguard-service"));
+    QSignalSpy firstStarted(first.get(), &ServiceProcess::started);
+    first->start(command);
+    QVERIFY(firstStarted.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(firstRan), 5000); // it holds out against SIGTERM
+    const qint64 firstRun = first->run();
+    QVERIFY(firstRun > 0);
+    first->stop(QString());
+    first.reset();
+
+    VpnProcess second(QStringLiteral("wireguard-service"));
+    QSignalSpy started(&second, &ServiceProcess::started);
+    QSignalSpy finished(&second, &ServiceProcess::finished);
+    second.start(command);
+    const QString firstEnd = QStringLiteral("finished:%1,0,wireguard-service").arg(firstRun);
+    const auto firstEnded = [&] {
+        for (const QList<QVariant> &line : qAsConst(lines)) {
+            if (line.first().toString() == firstEnd)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(firstEnded(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 5000);
+    QVERIFY(second.run() > firstRun);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(second.state(), ServiceProcess::Running);
+
+    // Its own end is taken.
+    second.stop(QString());
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 128 + SIGTERM);
+    QCOMPARE(second.state(), ServiceProcess::NotRunning);
     qunsetenv("VARNEL_SERVICE_PORT");
 }
 

@@ -1,7 +1,8 @@
 // A stand-in openvpn for tests against the real vpn-service, which runs the tunnel programs
 // from the program's folder ("openvpn/bin/openvpn" below it). The stand-in speaks openvpn's
 // management dialogue up to "CONNECTED"; in the mode "obey" it ends on the client's
-// "signal SIGTERM" as openvpn does, in the mode "hang" it ignores SIGTERM and never ends.
+// "signal SIGTERM" as openvpn does, in the mode "slow" it ends 1.5 s after it, in the mode
+// "hang" it ignores SIGTERM and never ends.
 #pragma once
 
 #include <QByteArray>
@@ -13,7 +14,7 @@
 #include <signal.h>
 
 namespace OpenVpnStandIn {
-// %1: "obey" or "hang"; %2: the file that receives the stand-in's process id.
+// %1: "obey", "slow" or "hang"; %2: the file that receives the stand-in's process id.
 inline const char *const script = R"(#!/usr/bin/python3
 import os, signal, socket, sys, time
 MODE = '%1'
@@ -42,8 +43,10 @@ while True:
         elif line.startswith("password 'Auth'"):
             send("SUCCESS: 'Auth' password entered")
             send(">STATE:1700000000,CONNECTED,SUCCESS,10.8.0.2,127.0.0.1,1194,,")
-        elif line == 'signal SIGTERM' and MODE == 'obey':
+        elif line == 'signal SIGTERM' and MODE in ('obey', 'slow'):
             send(">STATE:1700000001,EXITING,SIGTERM,,,,,")
+            if MODE == 'slow':
+                time.sleep(1.5)
             sys.exit(0)
 while MODE == 'hang':
     time.sleep(1)

@@ -54,6 +54,23 @@ struct Dialogue
 };
 } // namespace
 
+namespace {
+// Records the service's kills instead of sending them; the test says whether openvpn runs.
+class KillRecordingClient : public OpenVpnClient
+{
+public:
+    KillRecordingClient() : OpenVpnClient(nullptr, 47300) {}
+    void killVpnProcess() override { ++kills; }
+    void setProgramRunning(bool running)
+    {
+        m_vpnProcess.setState(running ? ServiceProcess::Running : ServiceProcess::NotRunning);
+    }
+    bool managementOpen() const { return m_tcpServer.isOpen(); }
+    void forgetStop() { m_stopRequested = false; }
+    int kills = 0;
+};
+} // namespace
+
 class TestOpenVpnClient : public QObject
 {
     Q_OBJECT
@@ -69,6 +86,10 @@ private slots:
     void exitingWithoutFinishedLine();
     void stopIsBounded_data();
     void stopIsBounded();
+    void watchdogCountsFromTheStateChange_data();
+    void watchdogCountsFromTheStateChange();
+    void stopFromEveryState_data();
+    void stopFromEveryState();
     void pushReply_data();
     void pushReply();
     void assignIpLine_data();
@@ -171,6 +192,9 @@ void TestOpenVpnClient::fullDialogue()
 {
     Dialogue d;
     QVERIFY(d.open(record(NetworkProtocol::OpenVpnUdp)));
+    // The attempt is under way: the watchdog runs from here until the state changes.
+    d.client->setConnectionState(ConnectionState::Connecting, QString(), false);
+    QVERIFY(d.client->transitionLineTimerIsActive());
     QSignalSpy states(d.client.get(), &VpnClient::connectionStateChanged);
     QSignalSpy addresses(d.client.get(), &VpnClient::assignedInternalIp);
     QSignalSpy dns(d.client.get(), &VpnClient::dnsServerAddressesPushed);
@@ -187,10 +211,9 @@ void TestOpenVpnClient::fullDialogue()
              QByteArray("password 'Auth' \"pa\\\\ss\\\"word\"\n"));
 
     d.send(">STATE:1765000000,WAIT,,,,,,");
-    QTRY_VERIFY(d.client->transitionLineTimerIsActive());
     d.send(">STATE:1765000000,ASSIGN_IP,,10.8.0.2,,,,");
     QTRY_COMPARE(addresses.count(), 1);
-    QVERIFY(!d.client->transitionLineTimerIsActive());
+    QVERIFY(d.client->transitionLineTimerIsActive()); // lines change nothing
     QCOMPARE(addresses.at(0).at(0).toString(), QStringLiteral("10.8.0.2"));
     d.send(
         ">LOG:1765000000,,PUSH: Received control message: 'PUSH_REPLY,dhcp-option DNS 10.78.0.53,"
@@ -203,6 +226,7 @@ void TestOpenVpnClient::fullDialogue()
     QCOMPARE(d.receive(QByteArray("bytecount 1\n").size()), QByteArray("bytecount 1\n"));
     QTRY_COMPARE(states.count(), 1);
     QCOMPARE(states.at(0).at(0).value<ConnectionState::Id>(), ConnectionState::Connected);
+    QVERIFY(!d.client->transitionLineTimerIsActive());
 
     d.send(">BYTECOUNT:1024,2048");
     QTRY_COMPARE(bytes.count(), 1);
@@ -264,38 +288,29 @@ void TestOpenVpnClient::wrongPassword()
 void TestOpenVpnClient::exitingWithoutFinishedLine()
 {
     // openvpn announces its end, but the service never reports it: after 3000 ms the
-    // client finds it gone and finishes the disconnection itself.
-    Dialogue d;
-    QVERIFY(d.open(record(NetworkProtocol::OpenVpnUdp)));
-    d.client->setConnectionState(ConnectionState::Connected, QString(), false);
-    QSignalSpy states(d.client.get(), &VpnClient::connectionStateChanged);
-    d.client->stop();
+    // client finds it still there (the service has not said otherwise), kills it and
+    // finishes the disconnection itself.
+    KillRecordingClient client;
+    client.setConnectionData(record(NetworkProtocol::OpenVpnUdp));
+    QVERIFY(client.startManagementServer());
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, quint16(client.managementPort()));
+    QVERIFY(peer.waitForConnected(5000));
+    QTRY_VERIFY(client.managementOpen());
+    client.setConnectionState(ConnectionState::Connected, QString(), false);
+    client.setProgramRunning(true);
+    QSignalSpy states(&client, &VpnClient::connectionStateChanged);
+    client.stop();
     QCOMPARE(states.count(), 1);
-    d.send(">STATE:1765000000,EXITING,SIGTERM,,,,,");
+    peer.write(">STATE:1765000000,EXITING,SIGTERM,,,,,\n");
     QTest::qWait(1000);
     QCOMPARE(states.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(states.count(), 2, 4000);
     QCOMPARE(states.at(1).at(0).value<ConnectionState::Id>(), ConnectionState::Disconnected);
+    QCOMPARE(client.kills, 1);
     QTest::qWait(200);
     QCOMPARE(states.count(), 2); // stopped on request: no reconnection
 }
-
-namespace {
-// Records the service's kills instead of sending them; the test says whether openvpn runs.
-class KillRecordingClient : public OpenVpnClient
-{
-public:
-    KillRecordingClient() : OpenVpnClient(nullptr, 47300) {}
-    void killVpnProcess() override { ++kills; }
-    void setProgramRunning(bool running)
-    {
-        m_vpnProcess.setState(running ? ServiceProcess::Running : ServiceProcess::NotRunning);
-    }
-    bool managementOpen() const { return m_tcpServer.isOpen(); }
-    void forgetStop() { m_stopRequested = false; }
-    int kills = 0;
-};
-} // namespace
 
 void TestOpenVpnClient::stopIsBounded_data()
 {
@@ -361,6 +376,120 @@ void TestOpenVpnClient::stopIsBounded()
     QCOMPARE(states.at(1).at(0).value<ConnectionState::Id>(), ConnectionState::Disconnected);
     QTest::qWait(100);
     QCOMPARE(states.count(), 2);
+}
+
+void TestOpenVpnClient::watchdogCountsFromTheStateChange_data()
+{
+    QTest::addColumn<bool>("reconnecting");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("connecting, waiting lines keep coming")
+        << false << QByteArray(">STATE:1765000000,WAIT,,,,,,");
+    QTest::newRow("connecting, log lines keep coming")
+        << false << QByteArray(">LOG:1765000000,,TLS: Initial packet from [AF_INET]10.77.0.1:1194");
+    QTest::newRow("reconnecting, write errors keep coming")
+        << true
+        << QByteArray(">LOG:1765000000,W,write UDPv4: Network is unreachable (fd=5,code=101)");
+}
+
+// The watchdog gives up an attempt that does not get anywhere, however much openvpn logs
+// meanwhile: it counts from the change of state, not from the last line.
+void TestOpenVpnClient::watchdogCountsFromTheStateChange()
+{
+    QFETCH(bool, reconnecting);
+    QFETCH(QByteArray, line);
+    KillRecordingClient client;
+    client.setConnectionData(record(NetworkProtocol::OpenVpnUdp));
+    client.setTransitionLineTimeout(500);
+    QVERIFY(client.startManagementServer());
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, quint16(client.managementPort()));
+    QVERIFY(peer.waitForConnected(5000));
+    QTRY_VERIFY(client.managementOpen());
+    client.setProgramRunning(true);
+    if (reconnecting) {
+        client.setConnectionState(ConnectionState::Connected, QString(), false);
+        QVERIFY(!client.transitionLineTimerIsActive());
+        peer.write(">STATE:1765000010,RECONNECTING,ping-restart,,,,,\n");
+        QTRY_COMPARE(client.connectionStateId(), ConnectionState::Reconnecting);
+    } else {
+        client.setConnectionState(ConnectionState::Connecting, QString(), false);
+    }
+    QSignalSpy states(&client, &VpnClient::connectionStateChanged);
+    QTimer chatter;
+    chatter.setInterval(100);
+    connect(&chatter, &QTimer::timeout, &peer, [&peer, line] {
+        peer.write(line + "\n");
+        peer.flush();
+    });
+    chatter.start();
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "OpenVpnClient: Perhaps you are on a very slow network or your "
+                         "connection settings do not allow you to connect. Try changing the "
+                         "server, protocol, or network port.");
+    QTRY_COMPARE_WITH_TIMEOUT(client.connectionStateId(), ConnectionState::Error, 10000);
+    chatter.stop();
+    QCOMPARE(states.first().at(0).value<ConnectionState::Id>(), ConnectionState::Error);
+    QCOMPARE(states.first().at(1).toString(),
+             QStringLiteral("Unable to connect to the selected VPN server"));
+    // The client asked openvpn to end; the end of the program brings Disconnected.
+    QByteArray sent;
+    QTRY_VERIFY((sent += peer.readAll()).contains("signal SIGTERM\r\n"));
+    client.setProgramRunning(false);
+    client.onOpenVpnProcessFinished(0);
+    QCOMPARE(client.connectionStateId(), ConnectionState::Disconnected);
+}
+
+void TestOpenVpnClient::stopFromEveryState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("programRuns");
+    QTest::addColumn<QList<int>>("expected");
+    const int disconnecting = ConnectionState::Disconnecting;
+    const int disconnected = ConnectionState::Disconnected;
+    QTest::newRow("connecting") << int(ConnectionState::Connecting) << true
+                                << QList<int>{disconnecting};
+    QTest::newRow("connected") << int(ConnectionState::Connected) << true
+                               << QList<int>{disconnecting};
+    QTest::newRow("connected, program gone")
+        << int(ConnectionState::Connected) << false << QList<int>{disconnecting, disconnected};
+    QTest::newRow("openvpn reconnects itself")
+        << int(ConnectionState::Reconnecting) << true << QList<int>{disconnecting};
+    QTest::newRow("reconnection after the program ended")
+        << int(ConnectionState::Reconnecting) << false << QList<int>{disconnecting, disconnected};
+    // An error stays shown until the program has ended.
+    QTest::newRow("error") << int(ConnectionState::Error) << true << QList<int>{};
+    QTest::newRow("error, program gone")
+        << int(ConnectionState::Error) << false << QList<int>{disconnected};
+    QTest::newRow("disconnecting") << int(ConnectionState::Disconnecting) << true << QList<int>{};
+    QTest::newRow("disconnected") << int(ConnectionState::Disconnected) << false << QList<int>{};
+}
+
+// A stop leaves every state: Disconnecting while the program may still run, and at once
+// Disconnected when nothing runs that could end later.
+void TestOpenVpnClient::stopFromEveryState()
+{
+    QFETCH(int, state);
+    QFETCH(bool, programRuns);
+    QFETCH(QList<int>, expected);
+    KillRecordingClient client;
+    client.setConnectionData(record(NetworkProtocol::OpenVpnUdp));
+    client.setConnectionState(ConnectionState::Connected, QString(), false);
+    client.setConnectionState(ConnectionState::Id(state), QString(), false);
+    client.setProgramRunning(programRuns);
+    QSignalSpy states(&client, &VpnClient::connectionStateChanged);
+    QVERIFY(client.stop());
+    QList<int> seen;
+    for (const auto &report : qAsConst(states))
+        seen << int(report.at(0).value<ConnectionState::Id>());
+    QCOMPARE(seen, expected);
+    QCOMPARE(client.kills, programRuns ? 1 : 0); // no management connection: killed at once
+    if (!programRuns)
+        return;
+    client.setProgramRunning(false);
+    client.onOpenVpnProcessFinished(137);
+    QCOMPARE(client.connectionStateId(), ConnectionState::Disconnected);
+    QTest::qWait(100);
+    QCOMPARE(client.connectionStateId(), ConnectionState::Disconnected); // no reconnection
 }
 
 void TestOpenVpnClient::pushReply_data()

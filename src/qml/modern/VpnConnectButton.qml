@@ -29,7 +29,9 @@ AbstractButton {
     hoverEnabled: true
     opacity: enabled ? 1.0 : nStyle.opacityDisabledState
     Accessible.role: Accessible.Button
-    Accessible.name: connected ? qsTr("Disconnect") : qsTr("Connect")
+    // What a press does: every state but Disconnected can be left.
+    Accessible.name: connectionState === ConnectionState.Disconnected ? qsTr("Connect")
+                                                                       : qsTr("Disconnect")
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

@@ -30,16 +30,12 @@ Item {
         case ConnectionState.Disconnected:
             vpnCore.connectToVpn()
             break
-        case ConnectionState.Preparing:
-        case ConnectionState.Connecting:
-        case ConnectionState.Connected:
-            vpnCore.disconnectFromVpn()
-            break
         case ConnectionState.Disconnecting:
             showToolTip(qsTr("Disconnection in progress..."))
             break
         default:
-            // Reconnecting, Error, Unknown: nothing to do.
+            // Every other state, a reconnection included, can be left.
+            vpnCore.disconnectFromVpn()
             break
         }
     }

@@ -53,9 +53,10 @@ Rectangle {
                 { tag: "Connected disconnects", state: ConnectionState.Connected, calls: ["disconnectFromVpn"], tip: "" },
                 { tag: "Disconnecting only shows the tool tip", state: ConnectionState.Disconnecting, calls: [],
                   tip: "Disconnection in progress..." },
-                { tag: "Reconnecting does nothing", state: ConnectionState.Reconnecting, calls: [], tip: "" },
-                { tag: "Error does nothing", state: ConnectionState.Error, calls: [], tip: "" },
-                { tag: "Unknown does nothing", state: ConnectionState.Unknown, calls: [], tip: "" },
+                // A reconnection can be left like any other attempt.
+                { tag: "Reconnecting disconnects", state: ConnectionState.Reconnecting, calls: ["disconnectFromVpn"], tip: "" },
+                { tag: "Error disconnects", state: ConnectionState.Error, calls: ["disconnectFromVpn"], tip: "" },
+                { tag: "Unknown disconnects", state: ConnectionState.Unknown, calls: ["disconnectFromVpn"], tip: "" },
             ]
         }
         function test_buttonPress(data) {
