@@ -736,6 +736,10 @@ Do you want to update to version %1?</source>
         <source>Error: Wrong Username/Password</source>
         <translation>错误：用户名或密码不正确</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>错误：用户名或密码包含换行符</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

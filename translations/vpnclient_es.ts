@@ -736,6 +736,10 @@ Do you want to update to version %1?</source>
         <source>Error: Wrong Username/Password</source>
         <translation>Error: nombre de usuario o contraseña incorrectos</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>Error: el nombre de usuario o la contraseña contiene un salto de línea</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

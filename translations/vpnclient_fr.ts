@@ -736,6 +736,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>Error: Wrong Username/Password</source>
         <translation>Erreur : nom d&apos;utilisateur ou mot de passe incorrect</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>Erreur : le nom d&apos;utilisateur ou le mot de passe contient un saut de ligne</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -736,6 +736,10 @@ Perbarui ke versi %1?</translation>
         <source>Error: Wrong Username/Password</source>
         <translation>Kesalahan: Nama pengguna/kata sandi salah</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>Kesalahan: nama pengguna atau kata sandi berisi jeda baris</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -736,6 +736,10 @@ Do you want to update to version %1?</source>
         <source>Error: Wrong Username/Password</source>
         <translation>エラー：ユーザー名またはパスワードが正しくありません</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>エラー：ユーザー名またはパスワードに改行が含まれています</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

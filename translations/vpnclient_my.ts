@@ -736,6 +736,10 @@ Kemas kini ke versi %1?</translation>
         <source>Error: Wrong Username/Password</source>
         <translation>Ralat: Nama pengguna/kata laluan salah</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>Ralat: nama pengguna atau kata laluan mengandungi pemisah baris</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -736,6 +736,10 @@ Gusto mo bang mag-update sa bersyon %1?</translation>
         <source>Error: Wrong Username/Password</source>
         <translation>Error: Maling username/password</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>Error: may line break ang username o password</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

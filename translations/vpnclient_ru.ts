@@ -736,6 +736,10 @@ Do you want to update to version %1?</source>
         <source>Error: Wrong Username/Password</source>
         <translation>Ошибка: неверное имя пользователя или пароль</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>Ошибка: имя пользователя или пароль содержит перевод строки</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -736,6 +736,10 @@ Do you want to update to version %1?</source>
         <source>Error: Wrong Username/Password</source>
         <translation>ข้อผิดพลาด: ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>ข้อผิดพลาด: ชื่อผู้ใช้หรือรหัสผ่านมีการขึ้นบรรทัดใหม่</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -736,6 +736,10 @@ Bạn có muốn cập nhật lên phiên bản %1 không?</translation>
         <source>Error: Wrong Username/Password</source>
         <translation>Lỗi: Sai tên người dùng hoặc mật khẩu</translation>
     </message>
+    <message>
+        <source>Error: the user name or the password contains a line break</source>
+        <translation>Lỗi: tên người dùng hoặc mật khẩu chứa ký tự xuống dòng</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -103,6 +103,15 @@ QString OpenVpnClient::escapePassword(const QString &password)
     return escaped;
 }
 
+bool OpenVpnClient::isManagementArgument(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0))
+            return false;
+    }
+    return true;
+}
+
 QString OpenVpnClient::openVpnLogFilePath()
 {
     return AppPaths::logPropertyDataPath(AppPaths::OpenVpnService);
@@ -235,7 +244,19 @@ void OpenVpnClient::handleManagementLine(const QString &line)
         return;
     }
     if (line.startsWith(QStringLiteral(">PASSWORD:Need 'Auth' username/password"))) {
-        sendLine(QStringLiteral("username 'Auth' %1\n").arg(m_connectionData.userName).toUtf8(),
+        // One management line each, quoted: a line break would end the command and start
+        // another one.
+        if (!isManagementArgument(m_connectionData.userName) ||
+            !isManagementArgument(m_connectionData.password)) {
+            m_lastError = tr("Error: the user name or the password contains a line break");
+            Log::critical(this) << m_lastError;
+            m_connectionData.autoReconnectionOnError = false;
+            setConnectionState(ConnectionState::Error, m_lastError, true);
+            return;
+        }
+        sendLine(QStringLiteral("username 'Auth' \"%1\"\n")
+                     .arg(escapePassword(m_connectionData.userName))
+                     .toUtf8(),
                  QStringLiteral("Sent username: ") + m_connectionData.userName);
         return;
     }
@@ -365,20 +386,7 @@ void OpenVpnClient::onOpenVpnProcessFinished(int exitCode)
 {
     deleteConfigFile();
     m_sigTermTimer.stop();
-    if (connectionStateId() == ConnectionState::Disconnected) {
-        Log::info(this) << "Already in disconnected state";
-        return;
-    }
-    if (m_destroying)
-        return;
-    Log::info(this) << QStringLiteral("Process finished with code: %1").arg(exitCode);
-    if (exitCode != 0)
-        m_lastError = crashExitError();
-    setConnectionState(ConnectionState::Disconnected, m_lastError, false);
-    if (!m_stopRequested && m_connectionData.autoReconnectionOnError) {
-        Log::info(this) << "Reconnecting...";
-        setConnectionState(ConnectionState::Reconnecting, QString(), true);
-    }
+    programFinished(exitCode);
 }
 
 void OpenVpnClient::onStunnelStarted(bool success)

@@ -27,6 +27,8 @@ public:
     QString assignedInternalIpAddress() const;
     static QString openVpnProtocolToString(int protocol, bool lowerCase);
     static QString escapePassword(const QString &password);
+    // Fits on one management line (no line break, no NUL).
+    static bool isManagementArgument(const QString &text);
     static QString openVpnLogFilePath();
     // One line of the management connection, simplified, that is no watchdog marker:
     // answers prompts, takes pushed options, the assigned address, states and counters.
@@ -50,7 +52,6 @@ private:
     void sendLine(const QByteArray &line, const QString &logText);
 
     const QString m_sigTermStateMarker = QStringLiteral("EXITING,SIGTERM");
-    QString m_lastError;
     QString m_assignedInternalIp;
     QTimer m_sigTermTimer;
     Stunnel *m_stunnel = nullptr;

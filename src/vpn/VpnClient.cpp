@@ -295,3 +295,21 @@ QString VpnClient::refuseStart(const QString &emptyServerText, const QString &pr
     setConnectionState(ConnectionState::Error, reason, false);
     return reason;
 }
+
+void VpnClient::programFinished(int exitCode)
+{
+    if (connectionStateId() == ConnectionState::Disconnected) {
+        Log::info(this) << "Already in disconnected state";
+        return;
+    }
+    if (m_destroying)
+        return;
+    Log::info(this) << QStringLiteral("Process finished with code: %1").arg(exitCode);
+    if (exitCode != 0)
+        m_lastError = crashExitError();
+    setConnectionState(ConnectionState::Disconnected, m_lastError, false);
+    if (!m_stopRequested && m_connectionData.autoReconnectionOnError) {
+        Log::info(this) << "Reconnecting...";
+        setConnectionState(ConnectionState::Reconnecting, QString(), true);
+    }
+}

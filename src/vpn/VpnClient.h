@@ -100,6 +100,9 @@ protected:
     // Disconnected), Disconnected at once when nothing runs. An Error stays until then.
     void reportStop();
     void deleteConfigFile();
+    // The tunnel program ended: Disconnected (with "CrashExit" for an exit code other than
+    // 0), then Reconnecting when the user did not ask for the end and reconnection is on.
+    void programFinished(int exitCode);
     // Why the client cannot start, reported as the Error state and logged: no server
     // address (emptyServerText), or its program missing (named by programLabel and the
     // program's file name). Empty when it can start.
@@ -113,6 +116,7 @@ protected:
     VpnProcess m_vpnProcess;
     bool m_destroying = false;
     bool m_stopRequested = false;
+    QString m_lastError;
     QString m_managementHost = QStringLiteral("127.0.0.1");
     unsigned int m_initialManagementPort = 0;
     ConnectionState::Id m_connectionStateId = ConnectionState::Disconnected;

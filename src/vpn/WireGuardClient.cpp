@@ -257,20 +257,7 @@ void WireGuardClient::onSocketError(QAbstractSocket::SocketError) {}
 void WireGuardClient::onWireGuardProcessFinished(int exitCode)
 {
     deleteConfigFile();
-    if (connectionStateId() == ConnectionState::Disconnected) {
-        Log::info(this) << "Already in disconnected state";
-        return;
-    }
-    if (m_destroying)
-        return;
-    Log::info(this) << QStringLiteral("Process finished with code: %1").arg(exitCode);
-    if (exitCode != 0)
-        m_lastError = crashExitError();
-    setConnectionState(ConnectionState::Disconnected, m_lastError, false);
-    if (!m_stopRequested && m_connectionData.autoReconnectionOnError) {
-        Log::info(this) << "Reconnecting...";
-        setConnectionState(ConnectionState::Reconnecting, QString(), true);
-    }
+    programFinished(exitCode);
 }
 
 void WireGuardClient::onWireGuardProcessStarted()

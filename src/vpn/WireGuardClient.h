@@ -47,7 +47,6 @@ private:
     // Asks the program to end, without a state report.
     void endProgram();
 
-    QString m_lastError;
     QString m_configFilePath;
     QString m_interfaceName;
     static WireGuardConfig m_wireGuardConfig;

@@ -83,6 +83,8 @@ private slots:
     void fullDialogue();
     void restartOnItsOwn();
     void wrongPassword();
+    void credentialsOnOneLine_data();
+    void credentialsOnOneLine();
     void exitingWithoutFinishedLine();
     void stopIsBounded_data();
     void stopIsBounded();
@@ -183,6 +185,10 @@ void TestOpenVpnClient::passwordEscaping()
     QCOMPARE(OpenVpnClient::escapePassword(QStringLiteral("a\\b\"c")),
              QStringLiteral("a\\\\b\\\"c"));
     QCOMPARE(OpenVpnClient::escapePassword(QStringLiteral("plain pw")), QStringLiteral("plain pw"));
+    QVERIFY(OpenVpnClient::isManagementArgument(QStringLiteral(" spaced  name ")));
+    QVERIFY(!OpenVpnClient::isManagementArgument(QStringLiteral("name\nsignal SIGTERM")));
+    QVERIFY(!OpenVpnClient::isManagementArgument(QStringLiteral("name\r")));
+    QVERIFY(!OpenVpnClient::isManagementArgument(QString(QChar(0))));
     QCOMPARE(OpenVpnClient::openVpnProtocolToString(0, true), QStringLiteral("udp"));
     QCOMPARE(OpenVpnClient::openVpnProtocolToString(2, false), QStringLiteral("Stealth"));
     QCOMPARE(OpenVpnClient::openVpnProtocolToString(3, false), QString());
@@ -203,8 +209,8 @@ void TestOpenVpnClient::fullDialogue()
     d.send(">INFO:OpenVPN Management Interface Version 5 -- type 'help' for more info");
     QCOMPARE(d.receive(QByteArray("state on\nlog on\n").size()), QByteArray("state on\nlog on\n"));
     d.send(">PASSWORD:Need 'Auth' username/password");
-    QCOMPARE(d.receive(QByteArray("username 'Auth' alice\n").size()),
-             QByteArray("username 'Auth' alice\n"));
+    QCOMPARE(d.receive(QByteArray("username 'Auth' \"alice\"\n").size()),
+             QByteArray("username 'Auth' \"alice\"\n"));
     QTest::ignoreMessage(QtInfoMsg, "OpenVpnClient: Sent password: ***");
     d.send("SUCCESS: 'Auth' username entered, but not yet verified");
     QCOMPARE(d.receive(QByteArray("password 'Auth' \"pa\\\\ss\\\"word\"\n").size()),
@@ -283,6 +289,50 @@ void TestOpenVpnClient::wrongPassword()
     QCOMPARE(states.count(), 2);
     QCOMPARE(states.at(1).at(0).value<ConnectionState::Id>(), ConnectionState::Disconnected);
     QCOMPARE(states.at(1).at(1).toString(), QStringLiteral("Error: Wrong Username/Password"));
+}
+
+void TestOpenVpnClient::credentialsOnOneLine_data()
+{
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("spaces kept") << " al  ice "
+                                 << "pw" << QByteArray("username 'Auth' \" al  ice \"\n");
+    QTest::newRow("quote in name") << "al\"ice"
+                                   << "pw" << QByteArray("username 'Auth' \"al\\\"ice\"\n");
+    QTest::newRow("line break in name") << "alice\nsignal SIGTERM"
+                                        << "pw" << QByteArray();
+    QTest::newRow("carriage return in password") << "alice"
+                                                 << "pw\r" << QByteArray();
+    QTest::newRow("line break in password") << "alice"
+                                            << "pw\nhold release" << QByteArray();
+}
+
+// A line break would end the management command and start another one of the user's text.
+void TestOpenVpnClient::credentialsOnOneLine()
+{
+    QFETCH(QString, userName);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, sent);
+    ConnectionData data = record(NetworkProtocol::OpenVpnTcp);
+    data.userName = userName;
+    data.password = password;
+    Dialogue d;
+    QVERIFY(d.open(data));
+    QSignalSpy states(d.client.get(), &VpnClient::connectionStateChanged);
+    if (sent.isEmpty())
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "OpenVpnClient: Error: the user name or the password contains a line "
+                             "break");
+    d.send(">PASSWORD:Need 'Auth' username/password");
+    if (!sent.isEmpty()) {
+        QCOMPARE(d.receive(sent.size()), sent);
+        return;
+    }
+    QTRY_COMPARE(states.count(), 1);
+    QCOMPARE(states.at(0).at(0).value<ConnectionState::Id>(), ConnectionState::Error);
+    QVERIFY(!d.client->connectionData().autoReconnectionOnError);
+    QCOMPARE(d.receive(1), QByteArray());
 }
 
 void TestOpenVpnClient::exitingWithoutFinishedLine()
