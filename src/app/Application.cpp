@@ -10,6 +10,7 @@
 #include "base/Env.h"
 #include "base/Installation.h"
 #include "base/InterfaceFonts.h"
+#include "base/Log.h"
 #include "base/Logger.h"
 #include "base/SysInfo.h"
 #include "base/UiUtils.h"
@@ -162,7 +163,7 @@ Application::Application(QApplication *application, SingleInstance *singleInstan
 
 Application::~Application()
 {
-    qInfo().noquote().nospace() << objectName() << ": Request to quit";
+    Log::info(this) << "Request to quit";
     Env::resetScaleFactor();
     atQuit();
 }
@@ -176,22 +177,18 @@ void Application::printSystemInfo()
 {
     const QString version = SysInfo::currentAppVersion();
     if (!version.isEmpty()) {
-        qInfo().noquote().nospace()
-            << objectName() << ": "
-            << QStringLiteral("%1 version '%2', branch: '%3', date: '%4', revision: '%5'")
-                   .arg(SysInfo::appName(), version, QString::fromUtf8(BuildConfig::buildBranch),
-                        QString::fromUtf8(BuildConfig::buildDate),
-                        QString::fromUtf8(BuildConfig::buildRevision));
+        Log::info(this) << QStringLiteral(
+                               "%1 version '%2', branch: '%3', date: '%4', revision: '%5'")
+                               .arg(SysInfo::appName(), version,
+                                    QString::fromUtf8(BuildConfig::buildBranch),
+                                    QString::fromUtf8(BuildConfig::buildDate),
+                                    QString::fromUtf8(BuildConfig::buildRevision));
     }
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Started on %1, %2 (%3), locale: '%4'")
-                                       .arg(SysInfo::prettyProductName(),
-                                            SysInfo::currentCpuArchitecture(),
-                                            SysInfo::processorInfo(), QLocale::system().name());
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("DNS uses systemd-resolved: '%1'")
-                                       .arg(Utils::boolString(
-                                           DnsManager::usesSystemdResolvedConfiguration()));
+    Log::info(this) << QStringLiteral("Started on %1, %2 (%3), locale: '%4'")
+                           .arg(SysInfo::prettyProductName(), SysInfo::currentCpuArchitecture(),
+                                SysInfo::processorInfo(), QLocale::system().name());
+    Log::info(this) << QStringLiteral("DNS uses systemd-resolved: '%1'")
+                           .arg(Utils::boolString(DnsManager::usesSystemdResolvedConfiguration()));
 }
 
 void Application::initializeTheme()
@@ -224,7 +221,7 @@ bool Application::initialized()
 {
     Installation installation;
     if (!installation.isValid()) {
-        qCritical().noquote().nospace() << objectName() << ": " << installation.lastError();
+        Log::critical(this) << installation.lastError();
         showCriticalMessage(tr("Installation is not valid!"));
         return false;
     }
@@ -241,7 +238,7 @@ bool Application::initialized()
 
 void Application::showCriticalMessage(const QString &text)
 {
-    qCritical().noquote().nospace() << objectName() << ": " << text;
+    Log::critical(this) << text;
     m_qmlBridge->loadWindow(
         GeneralSettings::qmlPath(QStringLiteral("shared/CriticalMessageWindow.qml")),
         QStringLiteral("setMessage"), text, true);
@@ -253,8 +250,7 @@ void Application::loadMainQml()
         Env::classicView() ? QStringLiteral("classic/main.qml") : QStringLiteral("modern/main.qml");
     const QString url = GeneralSettings::qmlPath(file);
     if (!QFile::exists(QStringLiteral(":/qml/") + file)) {
-        qWarning().noquote().nospace()
-            << objectName() << ": " << QStringLiteral("No main QML file '%1'").arg(url);
+        Log::warning(this) << QStringLiteral("No main QML file '%1'").arg(url);
         return;
     }
     m_qmlBridge->loadMainWindow(QUrl(url));
@@ -284,9 +280,9 @@ void Application::checkServiceRunning(const QString &serviceProgram)
     const QString line =
         QStringLiteral("Internal service is running: %1").arg(Utils::boolString(m_serviceRunning));
     if (m_serviceRunning)
-        qInfo().noquote().nospace() << objectName() << ": " << line;
+        Log::info(this) << line;
     else
-        qCritical().noquote().nospace() << objectName() << ": " << line;
+        Log::critical(this) << line;
 }
 
 void Application::initializeWindowState()
@@ -326,7 +322,7 @@ void Application::checkForNewUpdate()
 void Application::startUpdateProcess()
 {
     if (!updateEnabled()) {
-        qWarning().noquote().nospace() << objectName() << ": Updates are disabled";
+        Log::warning(this) << "Updates are disabled";
         return;
     }
     Env::resetScaleFactor();
@@ -394,7 +390,7 @@ void Application::onApiRequestWireGuardAccountFinished(const WireGuardAccount &w
 void Application::onMessageReceived(const QString &message)
 {
     Q_UNUSED(message)
-    qInfo().noquote().nospace() << objectName() << ": Message to show app on top";
+    Log::info(this) << "Message to show app on top";
     onTriggeredClicked();
     emit showOnTopRequested();
 }
@@ -420,10 +416,9 @@ void Application::onLanguageChanged(const QString &language)
         if (m_translator->load(Env::translationFileNameFromLanguageName(language, false), folder))
             QCoreApplication::installTranslator(m_translator);
         else
-            qWarning().noquote().nospace()
-                << objectName() << ": "
-                << QStringLiteral("Can't install translator for language: '%1' from '%2'")
-                       .arg(language, folder);
+            Log::warning(this) << QStringLiteral(
+                                      "Can't install translator for language: '%1' from '%2'")
+                                      .arg(language, folder);
     }
     m_engine->retranslate();
     if (m_systemTray && m_vpnCore) {
@@ -470,8 +465,7 @@ void Application::onRequestServerListFinished(const Servers &servers)
                            &NetworkApi::requestServerList);
         return;
     }
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Server list: %1 servers").arg(servers.size());
+    Log::info(this) << QStringLiteral("Server list: %1 servers").arg(servers.size());
     m_classicViewModels.allServerModel()->createServerList(servers);
     m_classicViewModels.recentServersModel()->createRecentServerList(servers);
     m_multiPing->sendRequest(Server::serverList(servers));
@@ -482,8 +476,7 @@ void Application::onLastPingRequestFinished(const QStringList &data)
     const Servers servers = RecommendedServers::recommended(
         data, m_classicViewModels.allServerModel()->sourceServerList(),
         ServerListModel::maxAllowedItems(ServerListModel::Recommended));
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Recommended servers: %1").arg(servers.size());
+    Log::info(this) << QStringLiteral("Recommended servers: %1").arg(servers.size());
     m_classicViewModels.recomendedServersModel()->setServerList(servers);
 }
 
@@ -542,7 +535,7 @@ void Application::atQuit()
     // now; the event loop has ended and would never deliver it.
     m_settings->finishSecretStoreRequests();
     m_serviceController->sendInitCommand();
-    qInfo().noquote().nospace() << objectName() << ": Stopped";
+    Log::info(this) << "Stopped";
 }
 
 void Application::disconnectBeforeQuit()
@@ -550,7 +543,7 @@ void Application::disconnectBeforeQuit()
     if (!m_vpnCore || m_vpnCore->vpnDisconnected() ||
         m_vpnCore->connectionState() == ConnectionState::Unknown)
         return;
-    qInfo().noquote().nospace() << objectName() << ": Waiting for a disconnection..";
+    Log::info(this) << "Waiting for a disconnection..";
     if (QWindow *window = m_qmlBridge->mainWindow())
         window->hide();
     m_vpnCore->disconnectFromVpnIfNotDisconnected();
@@ -570,13 +563,12 @@ void Application::disconnectBeforeQuit()
                                         QEventLoop::WaitForMoreEvents);
     }
     if (!m_vpnCore->vpnDisconnected())
-        qWarning().noquote().nospace() << objectName() << ": The tunnel did not go down in time";
+        Log::warning(this) << "The tunnel did not go down in time";
 }
 
 void Application::killTunnelPrograms()
 {
-    qWarning().noquote().nospace()
-        << objectName() << ": The tunnel program does not end, killing it";
+    Log::warning(this) << "The tunnel program does not end, killing it";
     for (const char *tag : {"openvpn", "wireguard-service"})
         m_serviceController->sendCommand(
             QStringLiteral("start: <kill %1>").arg(QLatin1String(tag)));

@@ -1,6 +1,7 @@
 #include "base/Logger.h"
 
 #include "base/AppPaths.h"
+#include "base/Log.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -57,15 +58,13 @@ bool Logger::initialize()
     const QString dataFolder = AppPaths::userAppDataLogDir();
     QDir folder(dataFolder);
     if (!folder.exists(m_folderName) && !folder.mkpath(m_folderName)) {
-        qWarning().noquote().nospace()
-            << objectName() << ": Log folder does not exists or cannot be created: " << dataFolder
-            << ", " << m_folderName;
+        Log::warning(this) << "Log folder does not exists or cannot be created: " << dataFolder
+                           << ", " << m_folderName;
         return false;
     }
     if (!folder.cd(m_folderName)) {
-        qWarning().noquote().nospace()
-            << objectName() << ": Cannot change path to log folder: " << dataFolder << ", "
-            << m_folderName;
+        Log::warning(this) << "Cannot change path to log folder: " << dataFolder << ", "
+                           << m_folderName;
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "api/NetworkApi.h"
 #include "base/Env.h"
+#include "base/Log.h"
 #include "base/Logger.h"
 #include "base/Utils.h"
 #include "core/VpnConnectionInfo.h"
@@ -154,8 +155,7 @@ void VpnCore::resetCurrentLocation()
 
 void VpnCore::setVpnServerIp(const QString &ip, const QString &locationText, const QString &country)
 {
-    qInfo().noquote().nospace() << objectName() << ": Set "
-                                << Server::locationText(ip, locationText, true);
+    Log::info(this) << "Set " << Server::locationText(ip, locationText, true);
     m_vpnConnectionInfo->setVpnServerIp(ip);
     m_generalSettings.saveCurrentServerId(
         Server::serverIdToStorageId(m_serverList, country.isEmpty() ? ip : country));
@@ -173,8 +173,7 @@ void VpnCore::setVpnServerIp(const QString &ip, const QString &locationText, con
         SupportedProtocols::instance() && SupportedProtocols::instance()->wireGuardIsSupported();
     if (wireGuardSupported && m_generalSettings.networkProtocolIsWireguard() &&
         !WireGuardClient::data().isValid() && Env::classicView()) {
-        qInfo().noquote().nospace()
-            << objectName() << ": Auto connection enabled, but account data is not ready yet";
+        Log::info(this) << "Auto connection enabled, but account data is not ready yet";
         if (wireGuardDataRequests <= 2 && m_networkApi) {
             ++wireGuardDataRequests;
             m_networkApi->apiRequestWireguardData(m_generalSettings.userName(),
@@ -197,9 +196,8 @@ void VpnCore::setSearchModeForCountry(const QString &contryCode)
     const Servers servers = Server::allCountryServers(m_serverList, contryCode);
     if (servers.size() == 1) {
         const Server &server = servers.first();
-        qInfo().noquote().nospace()
-            << objectName() << ": Only one server available, "
-            << Server::locationText(server.ip(), server.countryAndCity(), true);
+        Log::info(this) << "Only one server available, "
+                        << Server::locationText(server.ip(), server.countryAndCity(), true);
         setVpnServerIp(server.ip(), server.countryAndCity(), contryCode);
         return;
     }
@@ -207,7 +205,7 @@ void VpnCore::setSearchModeForCountry(const QString &contryCode)
     connect(multiPing, &MultiPing::lastRequestFinished, this, &VpnCore::onLastPingRequestFinished);
     const QStringList addresses = Server::serverList(servers);
     if (addresses.isEmpty()) {
-        qWarning().noquote().nospace() << objectName() << ": Something wrong..";
+        Log::warning(this) << "Something wrong..";
         multiPing->deleteLater();
         return;
     }
@@ -218,9 +216,8 @@ void VpnCore::onLastPingRequestFinished(const QStringList &data)
 {
     const Server server = RecommendedServers::best(data, m_serverList);
     if (server.isValid()) {
-        qInfo().noquote().nospace()
-            << objectName() << ": From ping, selected "
-            << Server::locationText(server.ip(), server.countryAndCity(), true);
+        Log::info(this) << "From ping, selected "
+                        << Server::locationText(server.ip(), server.countryAndCity(), true);
         setVpnServerIp(server.ip(), server.countryAndCity(), server.countryCode());
     }
     if (sender())
@@ -239,14 +236,14 @@ void VpnCore::connectToVpn()
 
     const bool protection =
         m_generalSettings.killswitchEnabled() && m_vpnClient && m_vpnClient->supportsKillSwitch();
-    qInfo().noquote().nospace()
-        << objectName() << ": "
-        << QStringLiteral("Connect to VPN, server '%1:%2 - %3', reconnection on error: '%4', "
-                          "protection: '%5'")
-               .arg(m_vpnConnectionInfo->vpnServerIp(),
-                    m_generalSettings.portNameForNetworkProtocol(),
-                    NetworkProtocol::toString(m_generalSettings.networkProtocol()),
-                    Utils::boolString(m_autoReconnectionOnError), Utils::boolString(protection));
+    Log::info(this) << QStringLiteral(
+                           "Connect to VPN, server '%1:%2 - %3', reconnection on error: '%4', "
+                           "protection: '%5'")
+                           .arg(m_vpnConnectionInfo->vpnServerIp(),
+                                m_generalSettings.portNameForNetworkProtocol(),
+                                NetworkProtocol::toString(m_generalSettings.networkProtocol()),
+                                Utils::boolString(m_autoReconnectionOnError),
+                                Utils::boolString(protection));
 
     m_dnsController->prepare();
     deletePortChecker();
@@ -345,7 +342,7 @@ void VpnCore::disconnectFromVpn()
         onVpnConnectionStateChanged(ConnectionState::Disconnected, aecFastDown(), true);
         return;
     }
-    qInfo().noquote().nospace() << objectName() << ": Disconnect from VPN";
+    Log::info(this) << "Disconnect from VPN";
     ++m_disconnectRequests;
     m_stopRequested = true;
     if (m_vpnClient)
@@ -366,7 +363,7 @@ void VpnCore::disableKillSwitch()
 
 void VpnCore::onProtectionFailed(const QString &error)
 {
-    qCritical().noquote().nospace() << objectName() << ": Protection failed: " << error;
+    Log::critical(this) << "Protection failed: " << error;
     if (m_state == ConnectionState::Disconnected) {
         // Nothing runs that the failure could stop: the interface shows the text.
         m_vpnConnectionInfo->setVpnConnectionErrorText(error);
@@ -397,21 +394,17 @@ void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
     // "Reconnecting..." for ever would be wrong.
     if (connectionStateId == ConnectionState::Reconnecting && !m_automaticReconnection &&
         m_state == ConnectionState::Disconnected) {
-        qInfo().noquote().nospace() << objectName() << ": No reconnection follows, staying in "
-                                    << ConnectionState::stateToString(m_state, true) << " state";
+        Log::info(this) << "No reconnection follows, staying in "
+                        << ConnectionState::stateToString(m_state, true) << " state";
         return;
     }
     m_state = connectionStateId;
     if (!errorDescription.isEmpty()) {
-        qCritical().noquote().nospace()
-            << objectName() << ": "
-            << QStringLiteral("State set to %1%2")
-                   .arg(ConnectionState::stateToString(m_state, true),
-                        QStringLiteral(", error text: '%1'").arg(additionalData));
+        Log::critical(this) << QStringLiteral("State set to %1%2")
+                                   .arg(ConnectionState::stateToString(m_state, true),
+                                        QStringLiteral(", error text: '%1'").arg(additionalData));
     } else {
-        qInfo().noquote().nospace()
-            << objectName() << ": "
-            << Logger::headerString(ConnectionState::stateToString(m_state, false));
+        Log::info(this) << Logger::headerString(ConnectionState::stateToString(m_state, false));
     }
 
     if (m_state != ConnectionState::Reconnecting) {
@@ -504,8 +497,7 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
     // did not end in time is killed) has not crashed: its end is the one asked for.
     const bool stopRequested = m_stopRequested && error == aecCrashExit();
     if (stopRequested) {
-        qInfo().noquote().nospace()
-            << objectName() << ": The tunnel program ended after the disconnection was asked for";
+        Log::info(this) << "The tunnel program ended after the disconnection was asked for";
     }
     const bool crashed = error == aecCrashExit() && !critical && !stopRequested;
 
@@ -513,8 +505,7 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
     if (error == aecCrashExit() && !stopRequested) {
         if (critical) {
             if (m_autoReconnectionOnError) {
-                qCritical().noquote().nospace()
-                    << objectName() << ": Critical error, reconnection is not allowed now!";
+                Log::critical(this) << "Critical error, reconnection is not allowed now!";
             }
         } else {
             if (m_killSwitchController->activatedProtection() && !m_autoReconnectionOnError)
@@ -522,14 +513,12 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
             if (m_autoReconnectionOnError) {
                 ++m_reconnectionAttempts;
                 if (m_reconnectionAttempts > maxReconnectionAttempts) {
-                    qCritical().noquote().nospace()
-                        << objectName() << ": Can't reconnect after 3 attempts...";
+                    Log::critical(this) << "Can't reconnect after 3 attempts...";
                     m_reconnectionAttempts = 0;
                     if (m_killSwitchController->activatedProtection())
                         killSwitchNotification();
                 } else {
-                    qInfo().noquote().nospace()
-                        << objectName() << ": Going to reconnection..." << m_reconnectionAttempts;
+                    Log::info(this) << "Going to reconnection..." << m_reconnectionAttempts;
                     m_vpnConnectionInfo->setVpnConnectionErrorText(tr("Auto reconnection"));
                     reconnect = true;
                 }
@@ -552,7 +541,7 @@ void VpnCore::tunnelDown(const QString &error, bool critical)
         m_killSwitchController->disableKillSwitch();
     clearUnusedKillSwitchFlag();
 
-    qInfo().noquote().nospace() << objectName() << ": VPN connection is OFF";
+    Log::info(this) << "VPN connection is OFF";
     m_statusSettings->setDnsActivated(false);
     m_dnsController->switchToUserDns();
     onRequestCurrentIpAddressFinished(m_lastLocation);
@@ -581,8 +570,7 @@ void VpnCore::killSwitchNotification()
 {
     if (!m_killSwitchController->activatedProtection())
         return;
-    qWarning().noquote().nospace()
-        << objectName() << ": " << Logger::headerString(QStringLiteral("Kill switch event!"));
+    Log::warning(this) << Logger::headerString(QStringLiteral("Kill switch event!"));
     emit killSwitchEventActivated();
 }
 
@@ -603,10 +591,8 @@ void VpnCore::correctCountry(Location &location) const
         if (server.ip() != location.ip())
             continue;
         if (server.countryCode() != location.countryCode()) {
-            qWarning().noquote().nospace()
-                << objectName() << ": "
-                << QStringLiteral("Broken API, fixed countryCode '%1' -> '%2'")
-                       .arg(location.countryCode(), server.countryCode());
+            Log::warning(this) << QStringLiteral("Broken API, fixed countryCode '%1' -> '%2'")
+                                      .arg(location.countryCode(), server.countryCode());
             location.setIpAndCountryCode(server.ip(), server.countryCode());
         }
         return;
@@ -632,8 +618,7 @@ void VpnCore::onRequestCurrentIpAddressFinished(const Location &location)
         lastValidIp = copy.ip();
         lastValidCountryCode = copy.countryCode();
         if (m_state == ConnectionState::Connecting || m_state == ConnectionState::Disconnecting) {
-            qInfo().noquote().nospace()
-                << objectName() << ": Request current IP address finished, skipping";
+            Log::info(this) << "Request current IP address finished, skipping";
             return;
         }
         if (m_state == ConnectionState::Disconnected)
@@ -645,7 +630,7 @@ void VpnCore::onRequestCurrentIpAddressFinished(const Location &location)
         return;
     }
 
-    qInfo().noquote().nospace() << objectName() << ": Requesting new ip address";
+    Log::info(this) << "Requesting new ip address";
     requestCurrentIpAddress(m_networkApi ? m_networkApi->networkInterval() : 20000);
 }
 
@@ -667,7 +652,7 @@ void VpnCore::onAutoReconnectionOnErrorChanged(bool set)
 
 void VpnCore::startAutoConnection()
 {
-    qInfo().noquote().nospace() << objectName() << ": Start auto connection";
+    Log::info(this) << "Start auto connection";
     m_autoConnectionToLastLocation = false;
     connectToVpn();
 }
@@ -676,7 +661,7 @@ void VpnCore::onUserLogged(bool logged)
 {
     Q_UNUSED(logged)
     if (m_autoConnectionToLastLocation && !m_vpnConnectionInfo->vpnServerIp().isEmpty()) {
-        qInfo().noquote().nospace() << objectName() << ": User logged-in";
+        Log::info(this) << "User logged-in";
         startAutoConnection();
     }
 }
@@ -684,11 +669,11 @@ void VpnCore::onUserLogged(bool logged)
 void VpnCore::onApiRequestWireGuardAccountFinished(const WireGuardAccount &wireGuardAccount)
 {
     if (!wireGuardAccount.isValid()) {
-        qWarning().noquote().nospace() << objectName() << ": Account is not valid";
+        Log::warning(this) << "Account is not valid";
         return;
     }
     WireGuardClient::setData(wireGuardAccount.wireGuardConfig());
-    qInfo().noquote().nospace() << objectName() << ": Account data: OK";
+    Log::info(this) << "Account data: OK";
     if (Env::classicView() && m_autoConnectionToLastLocation &&
         !m_vpnConnectionInfo->vpnServerIp().isEmpty()) {
         startAutoConnection();

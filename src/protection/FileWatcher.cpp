@@ -1,5 +1,7 @@
 #include "protection/FileWatcher.h"
 
+#include "base/Log.h"
+
 #include <QDebug>
 #include <QFileSystemWatcher>
 #include <QStringList>
@@ -34,8 +36,7 @@ void FileWatcher::setFile(const QString &fileName, bool parsingMode, bool verbos
     m_skippingLine = false;
     m_file.setFileName(fileName);
     if (!m_file.open(QIODevice::ReadOnly)) {
-        qCritical().noquote().nospace()
-            << objectName() << ": " << QStringLiteral("Can't open file '%1'!").arg(fileName);
+        Log::critical(this) << QStringLiteral("Can't open file '%1'!").arg(fileName);
         return;
     }
     const QStringList watched = m_fileSystemWatcher->files();
@@ -109,7 +110,7 @@ bool FileWatcher::processData(const QByteArray &added)
             continue;
         readSome = true;
         if (m_verbose)
-            qInfo().noquote().nospace() << objectName() << ": " << line;
+            Log::info(this) << line;
         if (line != m_lastLine)
             processLine(line);
         m_lastLine = line;
@@ -126,9 +127,7 @@ bool FileWatcher::processData(const QByteArray &added)
 
 void FileWatcher::logLineSkipped() const
 {
-    qWarning().noquote().nospace()
-        << objectName() << ": "
-        << QStringLiteral("A line longer than %1 bytes skipped").arg(maxLineLength);
+    Log::warning(this) << QStringLiteral("A line longer than %1 bytes skipped").arg(maxLineLength);
 }
 
 void FileWatcher::processLine(const QString &line)
@@ -139,16 +138,14 @@ void FileWatcher::processLine(const QString &line)
     }
     const QStringList parts = line.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
     if (parts.size() != 4) {
-        qCritical().noquote().nospace()
-            << objectName() << ": " << QStringLiteral("Can't process line (%1)").arg(line);
+        Log::critical(this) << QStringLiteral("Can't process line (%1)").arg(line);
         return;
     }
     QString time = parts.at(0);
     time.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     const QDateTime logged = QDateTime::fromString(time, timeFormat());
     if (!logged.isValid()) {
-        qCritical().noquote().nospace()
-            << objectName() << ": " << QStringLiteral("Can't process line (%1)").arg(line);
+        Log::critical(this) << QStringLiteral("Can't process line (%1)").arg(line);
         return;
     }
     if (logged < m_startTime)

@@ -1,5 +1,7 @@
 #include "interface/theme/Theme.h"
 
+#include "base/Log.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -407,14 +409,14 @@ QString Theme::replaceColorInData(const QString &data, const QString &color, int
         return color;
     const QStringList parts = data.split(colorSeparator);
     if (parts.size() != 2) {
-        qCritical().noquote().nospace() << "Theme: Can't split color data!";
+        Log::critical("Theme") << "Can't split color data!";
         return QString();
     }
     if (index == 0)
         return color + colorSeparator + parts.at(1);
     if (index == 1)
         return parts.at(0) + colorSeparator + color;
-    qCritical().noquote().nospace() << "Theme: ERROR: split color data!";
+    Log::critical("Theme") << "ERROR: split color data!";
     return QString();
 }
 
@@ -422,15 +424,15 @@ QString Theme::replaceColorInData(const QString &data, const QString &color, int
 
 void Theme::logInfo(const QString &text) const
 {
-    qInfo().noquote().nospace() << objectName() << ": " << text;
+    Log::info(this) << text;
 }
 
 void Theme::logWarning(const QString &text) const
 {
-    qWarning().noquote().nospace() << objectName() << ": " << text;
+    Log::warning(this) << text;
 }
 
 void Theme::logCritical(const QString &text) const
 {
-    qCritical().noquote().nospace() << objectName() << ": " << text;
+    Log::critical(this) << text;
 }
