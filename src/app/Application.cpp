@@ -25,6 +25,7 @@
 #include "protection/DnsProxyController.h"
 #include "servers/InternetChecker.h"
 #include "servers/MultiPing.h"
+#include "servers/RecommendedServers.h"
 #include "service/ServiceController.h"
 #include "settings/GeneralSettings.h"
 #include "settings/LanguageSettings.h"
@@ -41,7 +42,6 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
-#include <QSet>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -327,24 +327,6 @@ void Application::initializeWindowState()
     }
 }
 
-Servers Application::recommendedServers(const QStringList &pingResults, const Servers &allServers,
-                                        int maximum)
-{
-    Servers result;
-    QSet<QString> countries;
-    for (const QString &line : pingResults) {
-        if (result.size() >= maximum)
-            break;
-        const QString address = line.section(QLatin1Char(':'), 0, 0);
-        const Server server = Server::findServerByIp(allServers, address);
-        if (!server.isValid() || countries.contains(server.countryCode()))
-            continue;
-        countries.insert(server.countryCode());
-        result.append(server);
-    }
-    return result;
-}
-
 bool Application::wireGuardIsSupported() const
 {
     return SupportedProtocols::instance()->wireGuardIsSupported();
@@ -515,9 +497,9 @@ void Application::onRequestServerListFinished(const Servers &servers)
 
 void Application::onLastPingRequestFinished(const QStringList &data)
 {
-    const Servers servers =
-        recommendedServers(data, m_classicViewModels.allServerModel()->sourceServerList(),
-                           ServerListModel::maxAllowedItems(ServerListModel::Recommended));
+    const Servers servers = RecommendedServers::recommended(
+        data, m_classicViewModels.allServerModel()->sourceServerList(),
+        ServerListModel::maxAllowedItems(ServerListModel::Recommended));
     Log::info(this) << QStringLiteral("Recommended servers: %1").arg(servers.size());
     m_classicViewModels.recomendedServersModel()->setServerList(servers);
 }

@@ -68,11 +68,6 @@ public:
     static void registerQmlComponentsAndTypes(bool classic);
     void printSystemInfo();
 
-    // The recommended servers from latency results ("address:value", best first): the
-    // server of `allServers` with each address, one per country, at most `maximum`.
-    static Servers recommendedServers(const QStringList &pingResults, const Servers &allServers,
-                                      int maximum);
-
     Q_INVOKABLE bool wireGuardIsSupported() const;
     Q_INVOKABLE bool vpnConnectionAlreadyExists() const { return false; }
     Q_INVOKABLE bool updateEnabled() const;

@@ -8,19 +8,12 @@
 #include <QtDebug>
 #include <QtGlobal>
 
-#include <chrono>
-
 namespace {
-// How long the writer lets a burst of lines gather before it writes them.
-const int collectMs = 2;
-
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (Logger::containsFilteredMessage(message))
         return;
     Logger::instance()->appendToLog(qFormatLogMessage(type, context, message.simplified()));
-    if (type == QtFatalMsg) // the program ends right after this line
-        Logger::instance()->flush();
 }
 
 } // namespace
@@ -35,14 +28,6 @@ Logger::~Logger()
     // Messages of what still ends after this go to the default output.
     if (m_initialized)
         qInstallMessageHandler(nullptr);
-    if (!m_writer.joinable())
-        return;
-    {
-        const std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_stopWriter = true;
-    }
-    m_queueWake.notify_one();
-    m_writer.join(); // writes what is still waiting first
 }
 
 Logger *Logger::instance()
@@ -90,11 +75,10 @@ bool Logger::initialize()
     qSetMessagePattern(messagePattern());
 
     m_logFile.setFileName(folder.filePath(m_fileName));
-    if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    // Unbuffered: every write goes straight to the kernel.
+    if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text |
+                        QIODevice::Unbuffered))
         return false;
-    m_stream.setDevice(&m_logFile);
-    m_stream.setCodec("UTF-8");
-    m_writer = std::thread([this] { writeLines(); });
     m_initialized = true;
     qInstallMessageHandler(logMessageHandler);
     m_logDirPath = folder.absolutePath();
@@ -137,57 +121,20 @@ void Logger::qmlLog(const QString &objectName, const QString &message)
 
 void Logger::appendToLog(const QString &line)
 {
-    if (m_writer.joinable()) {
-        bool wake = false;
-        {
-            const std::lock_guard<std::mutex> lock(m_queueMutex);
-            m_queue.append(line);
-            wake = m_writerWaiting; // a busy writer looks again when done
-            m_writerWaiting = false;
-        }
-        if (wake)
-            m_queueWake.notify_one();
+    if (m_initialized) {
+        QByteArray bytes = line.toUtf8();
+        bytes.append('\n');
+        const std::lock_guard<std::mutex> lock(m_fileMutex);
+        // One write for the whole line (QFile repeats it after a short write or a signal).
+        // A failed write cannot be logged; the line still reaches the log window.
+        m_logFile.write(bytes);
     }
     emit logMessageAdded(line);
 }
 
 void Logger::flush()
 {
-    std::unique_lock<std::mutex> lock(m_queueMutex);
-    m_queueIdle.wait(lock,
-                     [this] { return !m_writer.joinable() || (m_queue.isEmpty() && !m_writing); });
-}
-
-// The writer thread: takes what is waiting, writes it and hands it to the system at once.
-void Logger::writeLines()
-{
-    std::unique_lock<std::mutex> lock(m_queueMutex);
-    for (;;) {
-        while (!m_stopWriter && m_queue.isEmpty()) {
-            m_writerWaiting = true;
-            m_queueWake.wait(lock);
-            m_writerWaiting = false;
-        }
-        if (m_queue.isEmpty()) // and stopping
-            return;
-        // Lines come in bursts: one write for the burst instead of a wake-up for each line.
-        if (!m_stopWriter) {
-            lock.unlock();
-            std::this_thread::sleep_for(std::chrono::milliseconds(collectMs));
-            lock.lock();
-        }
-        const QStringList lines = std::move(m_queue);
-        m_queue.clear();
-        m_writing = true;
-        lock.unlock();
-        for (const QString &line : lines)
-            m_stream << line << '\n';
-        m_stream.flush();
-        lock.lock();
-        m_writing = false;
-        if (m_queue.isEmpty())
-            m_queueIdle.notify_all();
-    }
+    const std::lock_guard<std::mutex> lock(m_fileMutex);
 }
 
 bool Logger::containsFilteredMessage(const QString &message)

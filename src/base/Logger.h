@@ -5,18 +5,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
-#include <condition_variable>
+#include <atomic>
 #include <mutex>
-#include <thread>
 
 // Writes every message of the program into one log file per start, in the per-user log
 // folder, with the fixed line format "time<TAB>type<TAB>message", keeps at most ten log
 // files and drops known noise. Every written line is also announced for the log window.
-// The lines reach the file through a writer thread of the logger's own, in the order they
-// were logged, so that no thread that logs waits for the disk: each line is written as soon
-// as the writer gets to it (a crash loses only lines not yet written), and the lines still
-// waiting are written before the logger goes at the program's end (or on flush()).
+// Each line is handed to the kernel (one write of the whole line, no sync) before the
+// logging call returns, so that a crash right after it loses nothing; lines of several
+// threads are written whole, one after the other.
 class Logger : public QObject
 {
     Q_OBJECT
@@ -34,9 +31,10 @@ public:
     static void qInfoLog(const QString &objectName, const QString &message);
     Q_INVOKABLE void qmlLog(const QString &objectName, const QString &message);
 
-    // Hands the line to the writer thread and announces it; returns at once.
+    // Writes the line to the file and announces it.
     void appendToLog(const QString &line);
-    // Blocks until every line handed over so far is in the file.
+    // Returns once every line handed over so far is in the file (a line that another thread
+    // is writing at that moment included).
     void flush();
 
     // True for messages that are not logged: blank ones, and those containing an entry of
@@ -54,7 +52,6 @@ signals:
 private:
     Logger();
     ~Logger() override;
-    void writeLines();
 
     const int m_maxLogFiles = 10;
     QFile m_logFile;
@@ -64,15 +61,6 @@ private:
     QString m_logDirPath;
     const QString m_extension = QStringLiteral("log");
     const QString m_fileTimeFormat = QStringLiteral("yyyy-MM-dd_hh-mm-ss");
-    bool m_initialized = false;
-    QTextStream m_stream; // used by the writer thread only, once it runs
-
-    std::mutex m_queueMutex;
-    std::condition_variable m_queueWake;
-    std::condition_variable m_queueIdle;
-    QStringList m_queue;
-    bool m_writing = false;
-    bool m_writerWaiting = false;
-    bool m_stopWriter = false;
-    std::thread m_writer;
+    std::atomic<bool> m_initialized{false};
+    std::mutex m_fileMutex; // one line at a time into the file
 };

@@ -12,6 +12,7 @@
 #include "protection/StatusSettings.h"
 #include "servers/MultiPing.h"
 #include "servers/PortChecker.h"
+#include "servers/RecommendedServers.h"
 #include "service/Message.h"
 #include "settings/GeneralSettings.h"
 #include "vpn/OpenVpnClient.h"
@@ -212,15 +213,11 @@ void VpnCore::setSearchModeForCountry(const QString &contryCode)
 
 void VpnCore::onLastPingRequestFinished(const QStringList &data)
 {
-    for (const QString &entry : data) {
-        const QString address = entry.section(QLatin1Char(':'), 0, 0);
-        const Server server = Server::findServerByIp(m_serverList, address);
-        if (!server.isValid())
-            continue;
+    const Server server = RecommendedServers::best(data, m_serverList);
+    if (server.isValid()) {
         Log::info(this) << "From ping, selected "
                         << Server::locationText(server.ip(), server.countryAndCity(), true);
-        setVpnServerIp(address, server.countryAndCity(), server.countryCode());
-        break;
+        setVpnServerIp(server.ip(), server.countryAndCity(), server.countryCode());
     }
     if (sender())
         sender()->deleteLater();

@@ -33,6 +33,7 @@ void FileWatcher::setFile(const QString &fileName, bool parsingMode, bool verbos
     if (m_file.isOpen())
         m_file.close();
     m_pending.clear();
+    m_skippingLine = false;
     m_file.setFileName(fileName);
     if (!m_file.open(QIODevice::ReadOnly)) {
         Log::critical(this) << QStringLiteral("Can't open file '%1'!").arg(fileName);
@@ -69,8 +70,20 @@ bool FileWatcher::readLines()
     if (m_file.size() < m_file.pos()) {
         m_file.seek(0);
         m_pending.clear();
+        m_skippingLine = false;
     }
-    return processData(m_file.readAll());
+    const bool readSome = processData(m_file.read(maxReadPerTurn));
+    if (!m_turnQueued && m_file.isOpen() && !m_file.atEnd()) {
+        m_turnQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_turnQueued = false;
+                readLines();
+            },
+            Qt::QueuedConnection);
+    }
+    return readSome;
 }
 
 bool FileWatcher::processData(const QByteArray &added)
@@ -79,8 +92,18 @@ bool FileWatcher::processData(const QByteArray &added)
     bool readSome = false;
     int start = 0;
     for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n', start)) {
-        QString line = QString::fromUtf8(m_pending.constData() + start, end - start);
+        const int lineStart = start;
+        const int length = end - start;
         start = end + 1;
+        if (m_skippingLine) { // the rest of a line too long to keep
+            m_skippingLine = false;
+            continue;
+        }
+        if (length > maxLineLength) {
+            logLineSkipped();
+            continue;
+        }
+        QString line = QString::fromUtf8(m_pending.constData() + lineStart, length);
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.isEmpty())
@@ -93,7 +116,18 @@ bool FileWatcher::processData(const QByteArray &added)
         m_lastLine = line;
     }
     m_pending.remove(0, start);
+    if (m_pending.size() > maxLineLength) {
+        if (!m_skippingLine)
+            logLineSkipped();
+        m_pending.clear();
+        m_skippingLine = true;
+    }
     return readSome;
+}
+
+void FileWatcher::logLineSkipped() const
+{
+    Log::warning(this) << QStringLiteral("A line longer than %1 bytes skipped").arg(maxLineLength);
 }
 
 void FileWatcher::processLine(const QString &line)

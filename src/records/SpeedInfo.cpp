@@ -36,8 +36,12 @@ QString SpeedInfo::sizeToString(quint64 count, bool withUnit)
     for (const Step &step : steps) {
         if (step.limit != 0 && count >= step.limit)
             continue;
-        return QString::number(double(count) / step.divisor, 'f', 1) +
-               (withUnit ? QCoreApplication::translate("QObject", step.unit) : QString());
+        const QString number = QString::number(double(count) / step.divisor, 'f', 1);
+        // Rounded up to 1024 of a unit, the count is shown in the next one: 1048575 bytes
+        // read "1.0MiB", not "1024.0KiB".
+        if (step.limit != 0 && number.toDouble() >= 1024.0)
+            continue;
+        return number + (withUnit ? QCoreApplication::translate("QObject", step.unit) : QString());
     }
     return QString();
 }

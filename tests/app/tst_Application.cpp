@@ -26,14 +26,6 @@
 
 #include <memory>
 
-namespace {
-Server server(const QString &country, const QString &ip)
-{
-    return Server(QStringLiteral("id-") + ip, country, QStringLiteral("City"),
-                  QStringLiteral("name-") + ip, ip, 10, 10.0f, 1);
-}
-} // namespace
-
 class TestApplication : public QObject
 {
     Q_OBJECT
@@ -105,50 +97,6 @@ private slots:
         application.onLanguageChanged(QStringLiteral("en"));
         // Removing it again fails only when "en" has removed it.
         QVERIFY(!QCoreApplication::removeTranslator(application.translator()));
-    }
-
-    void recommended_data()
-    {
-        QTest::addColumn<QStringList>("pings");
-        QTest::addColumn<Servers>("all");
-        QTest::addColumn<int>("maximum");
-        QTest::addColumn<QStringList>("expected");
-
-        const Servers all{server("de", "10.0.0.1"), server("de", "10.0.0.2"),
-                          server("fr", "10.0.0.3"), server("us", "10.0.0.4"),
-                          server("nl", "10.0.0.5")};
-        QTest::newRow("one per country, best first")
-            << QStringList{"10.0.0.2:5", "10.0.0.1:6", "10.0.0.4:9", "10.0.0.3:20"} << all << 8
-            << QStringList{"10.0.0.2", "10.0.0.4", "10.0.0.3"};
-        QTest::newRow("at most the maximum")
-            << QStringList{"10.0.0.5:1", "10.0.0.1:2", "10.0.0.3:3", "10.0.0.4:4"} << all << 2
-            << QStringList{"10.0.0.5", "10.0.0.1"};
-        QTest::newRow("unknown addresses and garbage skipped")
-            << QStringList{"10.9.9.9:1", "", ":", "garbage", "10.0.0.3:7"} << all << 8
-            << QStringList{"10.0.0.3"};
-        QTest::newRow("no results") << QStringList{} << all << 8 << QStringList{};
-
-        Servers many;
-        QStringList pings;
-        QStringList expected;
-        for (int i = 0; i < 12; ++i) {
-            const QString ip = QStringLiteral("10.1.0.%1").arg(i + 1);
-            many.append(server(QStringLiteral("c%1").arg(i), ip));
-            pings.append(ip + QStringLiteral(":%1").arg(i));
-            if (i < 8)
-                expected.append(ip);
-        }
-        QTest::newRow("twelve countries give eight") << pings << many << 8 << expected;
-    }
-
-    void recommended()
-    {
-        QFETCH(QStringList, pings);
-        QFETCH(Servers, all);
-        QFETCH(int, maximum);
-        QFETCH(QStringList, expected);
-        QCOMPARE(Server::serverList(Application::recommendedServers(pings, all, maximum)),
-                 expected);
     }
 
     // Xvfb without a tray host: the start check fails, the critical message replaces the

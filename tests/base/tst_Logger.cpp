@@ -184,6 +184,7 @@ private slots:
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(),
                  end == QLatin1String("exit") ? QProcess::NormalExit : QProcess::CrashExit);
+        QCOMPARE(child.exitCode(), end == QLatin1String("exit") ? 0 : int(SIGKILL));
 
         QDirIterator files(data.path(), {QStringLiteral("*-app.log")}, QDir::Files,
                            QDirIterator::Subdirectories);
@@ -192,6 +193,35 @@ private slots:
         QCOMPARE(lines.size(), childLines);
         QVERIFY(lines.constLast().endsWith(
             QStringLiteral("\tinfo\tChild: line %1").arg(childLines - 1)));
+    }
+
+    // A child logs its lines and is killed at once after the last logging call returned:
+    // every line is in the file, each time.
+    void killedRightAfterLogging()
+    {
+        const int repetitions = 30;
+        for (int run = 0; run < repetitions; ++run) {
+            QTemporaryDir data;
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+            environment.insert(QStringLiteral("LOGGER_TEST_CHILD"), QStringLiteral("kill-now"));
+            environment.insert(QStringLiteral("LOGGER_TEST_RUN"), QString::number(run));
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), QStringList());
+            QVERIFY(child.waitForFinished(30000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(child.exitCode(), int(SIGKILL));
+
+            QDirIterator files(data.path(), {QStringLiteral("*-app.log")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            QVERIFY(files.hasNext());
+            const QStringList lines = fileLines(files.next());
+            QCOMPARE(lines.size(), 3);
+            QVERIFY2(lines.constLast().endsWith(
+                         QStringLiteral("\tinfo\tChild: last line of run %1").arg(run)),
+                     qPrintable(QStringLiteral("run %1: %2").arg(run).arg(lines.constLast())));
+        }
     }
 
     void rotation()
@@ -262,6 +292,12 @@ int childMain(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Varnel VPN Logger Test"));
     if (!Logger::instance()->isInitialized())
         return 2;
+    if (qgetenv("LOGGER_TEST_CHILD") == "kill-now") {
+        qInfo("Child: first line");
+        qWarning("Child: second line");
+        qInfo("Child: last line of run %s", qgetenv("LOGGER_TEST_RUN").constData());
+        ::kill(::getpid(), SIGKILL);
+    }
     for (int i = 0; i < childLines; ++i)
         qInfo("Child: line %d", i);
     if (qgetenv("LOGGER_TEST_CHILD") == "kill") {

@@ -674,6 +674,35 @@ private slots:
         QVERIFY(!settings().favorites().contains(QStringLiteral("198.51.100.7")));
     }
 
+    // The best server of a country comes from the latency results in the order they
+    // arrived: the fastest that answered, never one that did not while another did.
+    void bestServerOfACountry_data()
+    {
+        QTest::addColumn<QStringList>("pings");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fastest, not first to arrive")
+            << QStringList{"198.51.100.2:30", "198.51.100.1:12"} << "198.51.100.1";
+        QTest::newRow("failure arriving first")
+            << QStringList{"198.51.100.1:100000", "198.51.100.2:250"} << "198.51.100.2";
+        QTest::newRow("none answered")
+            << QStringList{"198.51.100.2:100000", "198.51.100.1:100000"} << "198.51.100.2";
+    }
+
+    void bestServerOfACountry()
+    {
+        QFETCH(QStringList, pings);
+        QFETCH(QString, expected);
+        TestableVpnCore core(nullptr);
+        auto server = [](const char *ip, const char *city) {
+            return Server(QLatin1String(ip), QStringLiteral("DE"), QLatin1String(city),
+                          QLatin1String(ip), QLatin1String(ip), 10, 1.0f, 1);
+        };
+        core.onRequestServerListFinished(
+            {server("198.51.100.1", "Berlin"), server("198.51.100.2", "Hamburg")});
+        core.onLastPingRequestFinished(pings);
+        QCOMPARE(core.vpnConnectionInfo()->vpnServerIp(), expected);
+    }
+
     void countryCorrectionWhileConnected()
     {
         TestableVpnCore core(nullptr);

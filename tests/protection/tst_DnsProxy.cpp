@@ -30,6 +30,13 @@ void append(const QString &path, const QString &text)
     file.write(text.toUtf8());
 }
 
+// Lets the test take one turn of reading itself, as a timer tick or a change notice does.
+class SteppedWatcher : public FileWatcher
+{
+public:
+    using FileWatcher::readLines;
+};
+
 class ClockedWatcher : public DnsProxyWatcher
 {
 public:
@@ -52,6 +59,8 @@ private slots:
     void parsingModeReportsNewNamesOnly();
     void partialLineWaitsForItsEnd();
     void truncatedFileIsReadAgain();
+    void largeLogIsReadInPieces();
+    void overlongLineIsSkipped();
     void missingFileLeavesFollowerIdle();
     void repeatWindow();
     void controllerWithoutProxy();
@@ -152,6 +161,86 @@ void tst_DnsProxy::truncatedFileIsReadAgain()
     file.close();
     QTRY_COMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("new"));
+}
+
+// A log of 16 MiB met at the start: one turn reads a bounded piece, the rest follows in
+// later turns of the event loop with other events served in between, every line once and
+// in order.
+void tst_DnsProxy::largeLogIsReadInPieces()
+{
+    const int total = 200000;
+    const qint64 onePieceAtMost = 1024 * 1024;
+    auto lineText = [](int i) {
+        return QStringLiteral("[NOTICE] line %1 ").arg(i, 6, 10, QLatin1Char('0')) +
+               QString(60, QLatin1Char('x'));
+    };
+    const QString path = m_dir.filePath(QStringLiteral("large.log"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray block;
+        for (int i = 0; i < total; ++i) {
+            block += lineText(i).toUtf8() + '\n';
+            if (block.size() > 1024 * 1024 || i == total - 1) {
+                QCOMPARE(file.write(block), qint64(block.size()));
+                block.clear();
+            }
+        }
+    }
+    const qint64 lineSize = lineText(0).size() + 1;
+
+    SteppedWatcher watcher;
+    int received = 0;
+    int outOfOrder = -1;
+    connect(&watcher, &FileWatcher::lineReaded, this, [&](const QString &line) {
+        if (outOfOrder < 0 && line != (received < total ? lineText(received) : "after"))
+            outOfOrder = received;
+        ++received;
+    });
+    watcher.setFile(path, false, false);
+    QCOMPARE(received, 0);
+
+    watcher.readLines();
+    QVERIFY(received > 0);
+    QVERIFY2(received * lineSize <= onePieceAtMost,
+             qPrintable(QStringLiteral("%1 lines in one turn").arg(received)));
+
+    int receivedAtOtherEvent = -1;
+    QTimer::singleShot(0, this, [&] { receivedAtOtherEvent = received; });
+    QTRY_COMPARE_WITH_TIMEOUT(received, total, 120000);
+    QVERIFY(receivedAtOtherEvent > 0);
+    QVERIFY(receivedAtOtherEvent < total);
+    QCOMPARE(outOfOrder, -1);
+
+    append(path, QStringLiteral("after\n"));
+    QTRY_COMPARE(received, total + 1);
+    QCOMPARE(outOfOrder, -1);
+}
+
+// A line without an end for longer than the bound is dropped, not kept growing; the
+// lines around it still arrive.
+void tst_DnsProxy::overlongLineIsSkipped()
+{
+    const QByteArray warning = "FileWatcher: A line longer than 65536 bytes skipped";
+    const QString path = m_dir.filePath(QStringLiteral("overlong.log"));
+    append(path, QStringLiteral("before\n") + QString(300 * 1024, QLatin1Char('x')) +
+                     QStringLiteral("\nafter\n"));
+    FileWatcher watcher;
+    QSignalSpy spy(&watcher, &FileWatcher::lineReaded);
+    QTest::ignoreMessage(QtWarningMsg, warning.constData());
+    watcher.setFile(path, false, false);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("before"));
+    QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("after"));
+
+    // Its end written later, and a long line that fits in one read.
+    QTest::ignoreMessage(QtWarningMsg, warning.constData());
+    QTest::ignoreMessage(QtWarningMsg, warning.constData());
+    append(path, QString(200 * 1024, QLatin1Char('y')));
+    append(path, QStringLiteral("y\n") + QString(70 * 1024, QLatin1Char('z')) +
+                     QStringLiteral("\nlast\n"));
+    QTRY_COMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(2).at(0).toString(), QStringLiteral("last"));
 }
 
 void tst_DnsProxy::missingFileLeavesFollowerIdle()

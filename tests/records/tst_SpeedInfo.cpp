@@ -36,18 +36,47 @@ void TestSpeedInfo::texts_data()
     QTest::newRow("1536") << quint64(1536) << "1.5"
                           << "KiB"
                           << "1.5KiB";
-    QTest::newRow("just below MiB") << quint64(1048575) << "1024.0"
-                                    << "KiB"
-                                    << "1024.0KiB";
+    // The number is rounded to one decimal first: what would read 1024.0 of a unit reads
+    // 1.0 of the next one.
+    QTest::newRow("last that reads KiB") << quint64(1048524) << "1023.9"
+                                         << "KiB"
+                                         << "1023.9KiB";
+    QTest::newRow("first that rounds to 1024 KiB") << quint64(1048525) << "1.0"
+                                                   << "MiB"
+                                                   << "1.0MiB";
+    QTest::newRow("just below MiB") << quint64(1048575) << "1.0"
+                                    << "MiB"
+                                    << "1.0MiB";
     QTest::newRow("MiB") << quint64(1048576) << "1.0"
                          << "MiB"
                          << "1.0MiB";
+    QTest::newRow("last that reads MiB") << quint64(1073689395ULL) << "1023.9"
+                                         << "MiB"
+                                         << "1023.9MiB";
+    QTest::newRow("first that rounds to 1024 MiB") << quint64(1073689396ULL) << "1.0"
+                                                   << "GiB"
+                                                   << "1.0GiB";
+    QTest::newRow("just below GiB") << quint64(1073741823ULL) << "1.0"
+                                    << "GiB"
+                                    << "1.0GiB";
     QTest::newRow("GiB") << quint64(1073741824ULL * 3) << "3.0"
                          << "GiB"
                          << "3.0GiB";
+    QTest::newRow("last that reads GiB") << quint64(1099457940684ULL) << "1023.9"
+                                         << "GiB"
+                                         << "1023.9GiB";
+    QTest::newRow("first that rounds to 1024 GiB") << quint64(1099457940685ULL) << "1.0"
+                                                   << "TiB"
+                                                   << "1.0TiB";
+    QTest::newRow("just below TiB") << quint64(1099511627775ULL) << "1.0"
+                                    << "TiB"
+                                    << "1.0TiB";
     QTest::newRow("TiB") << quint64(1099511627776ULL) << "1.0"
                          << "TiB"
                          << "1.0TiB";
+    QTest::newRow("1024 TiB stays in TiB") << quint64(1125899906842624ULL) << "1024.0"
+                                           << "TiB"
+                                           << "1024.0TiB";
     QTest::newRow("largest") << quint64(~0ULL) << "16777216.0"
                              << "TiB"
                              << "16777216.0TiB";

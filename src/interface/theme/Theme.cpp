@@ -8,11 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QUuid>
 #include <QtDebug>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 const QString mainGroup = QStringLiteral("Main");
@@ -241,24 +246,75 @@ bool Theme::save(const QUrl &url)
     logInfo(QString("Save '%1'").arg(path));
     if (path.isEmpty())
         return false;
-    if (QFileInfo::exists(path))
-        QFile::remove(path);
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(mainGroup);
-    settings.setValue(QStringLiteral("dateTime"),
-                      QDateTime::currentDateTime().toString(timeFormat));
-    settings.setValue(QStringLiteral("version"), currentVersion());
-    settings.setValue(QStringLiteral("brandingEnabled"), true);
-    settings.setValue(QStringLiteral("darkStyle"), m_darkStyle);
-    settings.endGroup();
-    PropertyMap copy = m_properties;
-    updateThemePropertiesSave(settings, copy);
-    settings.beginGroup(styleGroup);
-    for (const ThemeProperty &property : qAsConst(copy))
-        settings.setValue(property.id(), property.data().toString());
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const QString error = writeThemeFile(path);
+    if (!error.isEmpty()) {
+        logWarning(QString("Cannot write '%1': %2").arg(path, error));
+        return false;
+    }
+    return true;
+}
+
+// The new file is written in full beside the old one under a name of its own, read back,
+// and only when it is complete does it replace the old one, in one rename. When anything
+// fails (a full disk, a size limit, an unwritable folder) the old file stays as it was.
+QString Theme::writeThemeFile(const QString &path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
+        return QStringLiteral("the folder cannot be created");
+    auto scratchName = [&folder, &target] {
+        return folder.filePath(QStringLiteral(".%1.%2").arg(
+            target.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+    };
+    const QString written = scratchName();
+    const QString checked = scratchName();
+    const auto removeScratch = qScopeGuard([&written, &checked] {
+        QFile::remove(written);
+        QFile::remove(checked);
+    });
+
+    QHash<QString, QString> expected;
+    {
+        QSettings settings(written, QSettings::IniFormat);
+        settings.beginGroup(mainGroup);
+        settings.setValue(QStringLiteral("dateTime"),
+                          QDateTime::currentDateTime().toString(timeFormat));
+        settings.setValue(QStringLiteral("version"), currentVersion());
+        settings.setValue(QStringLiteral("brandingEnabled"), true);
+        settings.setValue(QStringLiteral("darkStyle"), m_darkStyle);
+        settings.endGroup();
+        PropertyMap copy = m_properties;
+        updateThemePropertiesSave(settings, copy);
+        settings.beginGroup(styleGroup);
+        for (const ThemeProperty &property : qAsConst(copy))
+            settings.setValue(property.id(), property.data().toString());
+        settings.endGroup();
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return QStringLiteral("the file cannot be written");
+        for (const QString &key : settings.allKeys())
+            expected.insert(key, settings.value(key).toString());
+    }
+
+    // Read back under a name no settings object has used: what is compared is what reached
+    // the disk (a write cut short by a full disk is not always reported).
+    if (!QFile::rename(written, checked))
+        return QStringLiteral("the file cannot be written");
+    {
+        QSettings check(checked, QSettings::IniFormat);
+        QHash<QString, QString> found;
+        for (const QString &key : check.allKeys())
+            found.insert(key, check.value(key).toString());
+        if (check.status() != QSettings::NoError || found != expected)
+            return QStringLiteral("the file written is not complete");
+    }
+    if (target.exists())
+        QFile::setPermissions(checked, QFile::permissions(path));
+    if (std::rename(QFile::encodeName(checked).constData(), QFile::encodeName(path).constData()) !=
+        0)
+        return qt_error_string(errno);
+    return QString();
 }
 
 bool Theme::configIsReadOnly()

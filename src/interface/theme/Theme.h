@@ -161,6 +161,8 @@ protected:
 private:
     // Whether the file may be read at all; logs why not.
     bool usableFile(const QString &fileName) const;
+    // Writes the theme file at `path` whole or not at all; the reason of a failure, or empty.
+    QString writeThemeFile(const QString &path);
 
     const QString m_configurationName;
     QString m_brandingFilePath;
