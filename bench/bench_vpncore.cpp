@@ -9,6 +9,10 @@
 // the service keeps an instance of each waiting for its command. Every timed step starts
 // once both wait (blocked reading their command), so that no side pays for the start-up of
 // instances that earlier steps used.
+// Beside the protected row, where the time goes on the link to the service: each protection
+// command from the program's send to the service's receipt, and each tool's report from the
+// service's "finished" to the program's receipt (wall clock; the service's log has whole
+// milliseconds, so each figure is within half a millisecond).
 // Needs root (network namespaces). Uses a private settings folder.
 //
 //   bench_vpncore [PAIRS] [no]      (default 30 pairs; "no": the service starts each tool
@@ -27,6 +31,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QHostAddress>
 #include <QProcess>
 #include <QTcpSocket>
@@ -34,6 +40,7 @@
 #include <QThread>
 #include <QTime>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -90,6 +97,91 @@ bool toolWaits(const QString &tool)
 
 bool toolsWait = true;
 
+// Now on the wall clock, in ms since the epoch: the clock of the service's log.
+double wallMs()
+{
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// When the program sent the protection commands of one connection (0: not yet).
+struct CommandsSent
+{
+    bool armed = false;
+    double killSwitch = 0, dns = 0;
+};
+CommandsSent commandsSent;
+
+// The program's log line of a sent command, "ServiceController: Sent: [start: TOOL ...".
+void noteSentCommand(const QString &text)
+{
+    static const QString sent = QStringLiteral("ServiceController: Sent: [start: ");
+    if (!commandsSent.armed || !text.startsWith(sent))
+        return;
+    const QStringRef tool = text.midRef(sent.size()).split(QLatin1Char(' ')).value(0);
+    if (tool == QLatin1String("killswitch") && commandsSent.killSwitch == 0)
+        commandsSent.killSwitch = wallMs();
+    else if (tool == QLatin1String("dns") && commandsSent.dns == 0)
+        commandsSent.dns = wallMs();
+}
+
+// What the service's log says of one protection tool's run: when the command came (its
+// start or its hand-over to the waiting instance) and when the service sent "finished".
+struct ServiceSide
+{
+    int run = -1;
+    double received = 0, finished = 0;
+};
+
+// The log's time of a line "yyyy-MM-dd hh:mm:ss.zzz LEVEL text" (UTC), in the middle of
+// its millisecond; 0 when the line has none.
+double serviceLogTime(const QString &line)
+{
+    QDateTime time =
+        QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    if (!time.isValid())
+        return 0;
+    time.setTimeSpec(Qt::UTC);
+    return double(time.toMSecsSinceEpoch()) + 0.5;
+}
+
+// The first run of the tool in the lines of the service's log, with its times.
+ServiceSide serviceSideOf(const QStringList &lines, const QString &tool)
+{
+    ServiceSide side;
+    const QString handing = QStringLiteral("ProcessManager: Handing '%1' (run ").arg(tool);
+    const QString starting = QStringLiteral("ProcessManager: Starting '%1' (run ").arg(tool);
+    for (const QString &line : lines) {
+        if (side.run < 0) {
+            for (const QString &marker : {handing, starting}) {
+                const int at = line.indexOf(marker);
+                if (at < 0)
+                    continue;
+                side.run = line.mid(at + marker.size()).section(QLatin1Char(')'), 0, 0).toInt();
+                side.received = serviceLogTime(line);
+            }
+        } else if (line.contains(QStringLiteral("ProcessManager: Finished '%1' (run %2)")
+                                     .arg(tool)
+                                     .arg(side.run))) {
+            side.finished = serviceLogTime(line);
+            break;
+        }
+    }
+    return side;
+}
+
+// The lines the service's log got since the offset; the offset moves to the end.
+QStringList newServiceLogLines(const QString &path, qint64 &offset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return QStringList();
+    const QByteArray data = file.readAll();
+    offset += data.size();
+    return QString::fromUtf8(data).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 void waitForWaitingTools()
 {
     if (toolsWait && !waitFor(
@@ -117,6 +209,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        noteSentCommand(text);
         if (qEnvironmentVariableIsSet("BENCH_TRACE"))
             std::fprintf(stderr, "%s %s\n",
                          qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))),
@@ -139,6 +232,8 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString serviceConfig = dir.filePath(QStringLiteral("vpn-service.conf"));
     QFile(serviceConfig).open(QIODevice::WriteOnly);
+    const QString serviceLog = AppPaths::programDataPath() + QStringLiteral("/vpn-service.log");
+    qint64 serviceLogOffset = QFileInfo(serviceLog).size();
     QProcess *service = lab.startInClient(
         {vpnServicePath, QStringLiteral("--config"), serviceConfig, QStringLiteral("--app-dir"),
          appDir, QStringLiteral("--data-dir"), AppPaths::programDataPath(),
@@ -171,10 +266,13 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     double killSwitchAt = 0, dnsAt = 0;
+    // When the program received each run's "finished", on the wall clock, by run.
+    QHash<qint64, double> finishedReceived;
     QObject::connect(&controller, &ServiceController::processOutput, [&](const QString &line) {
         const Message message(line);
         if (!message.isFinished())
             return;
+        finishedReceived.insert(message.id(), wallMs());
         if (message.tagName() == QLatin1String("killswitch")) {
             ++killSwitchDone;
             killSwitchAt = clock.nsecsElapsed() / 1e6;
@@ -191,6 +289,7 @@ int main(int argc, char *argv[])
     std::vector<double> connectRatio, protectedRatio, reconnectRatio, stopRatio;
     std::vector<double> coreConnect, coreProtected, coreReconnect, coreStop;
     std::vector<double> killSwitchAfterConnected, dnsAfterConnected;
+    std::vector<double> killSwitchCommand, dnsCommand, killSwitchReport, dnsReport;
     std::vector<double> bareConnect, bareReconnect, bareStop;
     const QString barePath = dir.filePath(QStringLiteral("bare.ovpn"));
     bool bareReady = false;
@@ -200,10 +299,16 @@ int main(int argc, char *argv[])
     {
         double connect = 0, protect = 0, reconnect = 0, stop = 0;
         double killSwitch = 0, dns = 0; // in force, after Connected
+        // On the link to the service: each command's send to its receipt, each report's
+        // send to its receipt.
+        double killSwitchCommand = 0, dnsCommand = 0, killSwitchReport = 0, dnsReport = 0;
     };
     const auto coreRound = [&](CoreTimes &times) -> bool {
         const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
         waitForWaitingTools();
+        newServiceLogLines(serviceLog, serviceLogOffset);
+        commandsSent = CommandsSent();
+        commandsSent.armed = true;
         QElapsedTimer timer;
         timer.start();
         core.connectToVpn();
@@ -226,6 +331,23 @@ int main(int argc, char *argv[])
         times.protect = timer.nsecsElapsed() / 1e6;
         times.killSwitch = killSwitchAt - connectedAt;
         times.dns = dnsAt - connectedAt;
+        commandsSent.armed = false;
+        const QStringList serviceLines = newServiceLogLines(serviceLog, serviceLogOffset);
+        const ServiceSide killSwitchRun = serviceSideOf(serviceLines, QStringLiteral("killswitch"));
+        const ServiceSide dnsRun = serviceSideOf(serviceLines, QStringLiteral("dns"));
+        if (commandsSent.killSwitch == 0 || commandsSent.dns == 0 || killSwitchRun.finished == 0 ||
+            dnsRun.finished == 0 || !finishedReceived.contains(killSwitchRun.run) ||
+            !finishedReceived.contains(dnsRun.run)) {
+            std::fprintf(stderr,
+                         "bench_vpncore: the protection commands are not in the logs "
+                         "(%s)\n",
+                         qPrintable(serviceLog));
+            return false;
+        }
+        times.killSwitchCommand = killSwitchRun.received - commandsSent.killSwitch;
+        times.dnsCommand = dnsRun.received - commandsSent.dns;
+        times.killSwitchReport = finishedReceived.value(killSwitchRun.run) - killSwitchRun.finished;
+        times.dnsReport = finishedReceived.value(dnsRun.run) - dnsRun.finished;
         if (!bareReady) {
             const QString credentials = dir.filePath(QStringLiteral("credentials"));
             QFile file(credentials);
@@ -300,6 +422,10 @@ int main(int argc, char *argv[])
         coreStop.push_back(mine.stop);
         killSwitchAfterConnected.push_back(mine.killSwitch);
         dnsAfterConnected.push_back(mine.dns);
+        killSwitchCommand.push_back(mine.killSwitchCommand);
+        dnsCommand.push_back(mine.dnsCommand);
+        killSwitchReport.push_back(mine.killSwitchReport);
+        dnsReport.push_back(mine.dnsReport);
         bareConnect.push_back(bare.connect);
         bareReconnect.push_back(bare.reconnect);
         bareStop.push_back(bare.stop);
@@ -322,6 +448,14 @@ int main(int argc, char *argv[])
                 BenchSupport::spread(killSwitchAfterConnected).constData());
     std::printf("  DNS in force after Connected:         %s\n",
                 BenchSupport::spread(dnsAfterConnected).constData());
+    std::printf("  kill switch command, sent -> service's receipt: %s\n",
+                BenchSupport::spread(killSwitchCommand).constData());
+    std::printf("  DNS command, sent -> service's receipt:         %s\n",
+                BenchSupport::spread(dnsCommand).constData());
+    std::printf("  kill switch report, service's send -> receipt:  %s\n",
+                BenchSupport::spread(killSwitchReport).constData());
+    std::printf("  DNS report, service's send -> receipt:          %s\n",
+                BenchSupport::spread(dnsReport).constData());
     std::printf("bare openvpn start -> connected:     %s\n",
                 BenchSupport::spread(bareConnect).constData());
     std::printf("ratio Connected / bare connect:      %s (goal <= 1.15)\n",
