@@ -113,13 +113,30 @@ struct CommandsSent
 };
 CommandsSent commandsSent;
 
+// Protection commands sent and their runs ended (finished or refused), by tool: a timed
+// step starts only when none is under way, so that no late report of an earlier step
+// counts as one of its own.
+QHash<QString, int> commandsOut, runsEnded;
+
+bool protectionIdle()
+{
+    for (const QString &tool : {QStringLiteral("killswitch"), QStringLiteral("dns")}) {
+        if (commandsOut.value(tool) != runsEnded.value(tool))
+            return false;
+    }
+    return true;
+}
+
 // The program's log line of a sent command, "ServiceController: Sent: [start: TOOL ...".
 void noteSentCommand(const QString &text)
 {
     static const QString sent = QStringLiteral("ServiceController: Sent: [start: ");
-    if (!commandsSent.armed || !text.startsWith(sent))
+    if (!text.startsWith(sent))
         return;
-    const QStringRef tool = text.midRef(sent.size()).split(QLatin1Char(' ')).value(0);
+    const QString tool = text.mid(sent.size()).section(QLatin1Char(' '), 0, 0);
+    ++commandsOut[tool];
+    if (!commandsSent.armed)
+        return;
     if (tool == QLatin1String("killswitch") && commandsSent.killSwitch == 0)
         commandsSent.killSwitch = wallMs();
     else if (tool == QLatin1String("dns") && commandsSent.dns == 0)
@@ -184,6 +201,8 @@ QStringList newServiceLogLines(const QString &path, qint64 &offset)
 
 void waitForWaitingTools()
 {
+    if (!waitFor(protectionIdle, 10000))
+        std::fprintf(stderr, "bench_vpncore: a protection command is still under way\n");
     if (toolsWait && !waitFor(
                          [] {
                              return toolWaits(QStringLiteral("killswitch")) &&
@@ -267,12 +286,16 @@ int main(int argc, char *argv[])
     clock.start();
     double killSwitchAt = 0, dnsAt = 0;
     // When the program received each run's "finished", on the wall clock, by run.
-    QHash<qint64, double> finishedReceived;
+    QHash<int, double> finishedReceived;
     QObject::connect(&controller, &ServiceController::processOutput, [&](const QString &line) {
         const Message message(line);
+        if (message.isFinished() || (message.isValid() && message.status() != 0))
+            ++runsEnded[message.tagName()];
         if (!message.isFinished())
             return;
-        finishedReceived.insert(message.id(), wallMs());
+        // "finished:RUN,CODE,TAG"
+        finishedReceived.insert(
+            line.section(QLatin1Char(':'), 1).section(QLatin1Char(','), 0, 0).toInt(), wallMs());
         if (message.tagName() == QLatin1String("killswitch")) {
             ++killSwitchDone;
             killSwitchAt = clock.nsecsElapsed() / 1e6;
@@ -304,8 +327,8 @@ int main(int argc, char *argv[])
         double killSwitchCommand = 0, dnsCommand = 0, killSwitchReport = 0, dnsReport = 0;
     };
     const auto coreRound = [&](CoreTimes &times) -> bool {
-        const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
         waitForWaitingTools();
+        const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
         newServiceLogLines(serviceLog, serviceLogOffset);
         commandsSent = CommandsSent();
         commandsSent.armed = true;
@@ -340,8 +363,11 @@ int main(int argc, char *argv[])
             !finishedReceived.contains(dnsRun.run)) {
             std::fprintf(stderr,
                          "bench_vpncore: the protection commands are not in the logs "
-                         "(%s)\n",
-                         qPrintable(serviceLog));
+                         "(%s): sent %.0f %.0f, runs %d %d, finished %.0f %.0f, received %d %d\n",
+                         qPrintable(serviceLog), commandsSent.killSwitch, commandsSent.dns,
+                         killSwitchRun.run, dnsRun.run, killSwitchRun.finished, dnsRun.finished,
+                         int(finishedReceived.contains(killSwitchRun.run)),
+                         int(finishedReceived.contains(dnsRun.run)));
             return false;
         }
         times.killSwitchCommand = killSwitchRun.received - commandsSent.killSwitch;
@@ -366,8 +392,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "bench_vpncore: no single tunnel program found\n");
             return false;
         }
-        const int killSwitchAtKill = killSwitchDone, dnsAtKill = dnsDone;
         waitForWaitingTools();
+        const int killSwitchAtKill = killSwitchDone, dnsAtKill = dnsDone;
         timer.restart();
         ::kill(pid_t(pid), SIGKILL);
         if (!waitFor([&core] { return core.connectionState() != ConnectionState::Connected; },
@@ -380,8 +406,8 @@ int main(int argc, char *argv[])
         // Untimed: the protection of the new connection is in force before the disconnection.
         waitFor([&] { return killSwitchDone > killSwitchAtKill && dnsDone > dnsAtKill; }, 10000);
 
-        const int killSwitchOn = killSwitchDone, dnsOn = dnsDone;
         waitForWaitingTools();
+        const int killSwitchOn = killSwitchDone, dnsOn = dnsDone;
         timer.restart();
         core.disconnectFromVpn();
         if (!waitFor([&core] { return core.connectionState() == ConnectionState::Disconnected; },
