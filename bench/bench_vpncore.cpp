@@ -9,11 +9,11 @@
 // the service keeps an instance of each waiting for its command. Every timed step starts
 // once both wait (blocked reading their command), so that no side pays for the start-up of
 // instances that earlier steps used.
-// Beside the protected row, where the time goes on the link to the service: each protection
-// command from the program's send to the service's receipt, and each tool's report from the
-// service's "finished" to the program's receipt (wall clock; the service's log has whole
-// milliseconds, so each figure is within half a millisecond).
-// Needs root (network namespaces). Uses a private settings folder.
+// Beside the protected row and the stop row, where the time goes on the link to the
+// service: each protection command from the program's send to the service's receipt, and
+// each tool's report from the service's "finished" to the program's receipt (wall clock; the
+// service's log has whole milliseconds, so each figure is within half a millisecond). Needs root
+// (network namespaces). Uses a private settings folder.
 //
 //   bench_vpncore [PAIRS] [no]      (default 30 pairs; "no": the service starts each tool
 //                                    when its command comes, for a before-and-after)
@@ -199,6 +199,37 @@ QStringList newServiceLogLines(const QString &path, qint64 &offset)
     return QString::fromUtf8(data).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// On the link to the service, for the protection commands of one step: each command from
+// its send to the service's receipt, each report from the service's send to its receipt.
+struct LinkTimes
+{
+    double killSwitchCommand = 0, dnsCommand = 0, killSwitchReport = 0, dnsReport = 0;
+};
+
+struct LinkRows
+{
+    std::vector<double> killSwitchCommand, dnsCommand, killSwitchReport, dnsReport;
+
+    void add(const LinkTimes &times)
+    {
+        killSwitchCommand.push_back(times.killSwitchCommand);
+        dnsCommand.push_back(times.dnsCommand);
+        killSwitchReport.push_back(times.killSwitchReport);
+        dnsReport.push_back(times.dnsReport);
+    }
+    void print(const char *step) const
+    {
+        std::printf("  kill switch command %s, sent -> service's receipt: %s\n", step,
+                    BenchSupport::spread(killSwitchCommand).constData());
+        std::printf("  DNS command %s, sent -> service's receipt:         %s\n", step,
+                    BenchSupport::spread(dnsCommand).constData());
+        std::printf("  kill switch report %s, service's send -> receipt:  %s\n", step,
+                    BenchSupport::spread(killSwitchReport).constData());
+        std::printf("  DNS report %s, service's send -> receipt:          %s\n", step,
+                    BenchSupport::spread(dnsReport).constData());
+    }
+};
+
 void waitForWaitingTools()
 {
     if (!waitFor(protectionIdle, 10000))
@@ -312,7 +343,7 @@ int main(int argc, char *argv[])
     std::vector<double> connectRatio, protectedRatio, reconnectRatio, stopRatio;
     std::vector<double> coreConnect, coreProtected, coreReconnect, coreStop;
     std::vector<double> killSwitchAfterConnected, dnsAfterConnected;
-    std::vector<double> killSwitchCommand, dnsCommand, killSwitchReport, dnsReport;
+    LinkRows connectLink, stopLink;
     std::vector<double> bareConnect, bareReconnect, bareStop;
     const QString barePath = dir.filePath(QStringLiteral("bare.ovpn"));
     bool bareReady = false;
@@ -321,17 +352,43 @@ int main(int argc, char *argv[])
     struct CoreTimes
     {
         double connect = 0, protect = 0, reconnect = 0, stop = 0;
-        double killSwitch = 0, dns = 0; // in force, after Connected
-        // On the link to the service: each command's send to its receipt, each report's
-        // send to its receipt.
-        double killSwitchCommand = 0, dnsCommand = 0, killSwitchReport = 0, dnsReport = 0;
+        double killSwitch = 0, dns = 0;  // in force, after Connected
+        LinkTimes connectLink, stopLink; // for the protection, and for its lifting
+    };
+    // From here, the first kill-switch and DNS commands sent are those of the step.
+    const auto watchLink = [&] {
+        newServiceLogLines(serviceLog, serviceLogOffset);
+        commandsSent = CommandsSent();
+        commandsSent.armed = true;
+    };
+    // The step's commands and reports, from both logs once both tools' runs have ended.
+    const auto linkTimes = [&](LinkTimes &times) -> bool {
+        commandsSent.armed = false;
+        const QStringList serviceLines = newServiceLogLines(serviceLog, serviceLogOffset);
+        const ServiceSide killSwitchRun = serviceSideOf(serviceLines, QStringLiteral("killswitch"));
+        const ServiceSide dnsRun = serviceSideOf(serviceLines, QStringLiteral("dns"));
+        if (commandsSent.killSwitch == 0 || commandsSent.dns == 0 || killSwitchRun.finished == 0 ||
+            dnsRun.finished == 0 || !finishedReceived.contains(killSwitchRun.run) ||
+            !finishedReceived.contains(dnsRun.run)) {
+            std::fprintf(stderr,
+                         "bench_vpncore: the protection commands are not in the logs "
+                         "(%s): sent %.0f %.0f, runs %d %d, finished %.0f %.0f, received %d %d\n",
+                         qPrintable(serviceLog), commandsSent.killSwitch, commandsSent.dns,
+                         killSwitchRun.run, dnsRun.run, killSwitchRun.finished, dnsRun.finished,
+                         int(finishedReceived.contains(killSwitchRun.run)),
+                         int(finishedReceived.contains(dnsRun.run)));
+            return false;
+        }
+        times.killSwitchCommand = killSwitchRun.received - commandsSent.killSwitch;
+        times.dnsCommand = dnsRun.received - commandsSent.dns;
+        times.killSwitchReport = finishedReceived.value(killSwitchRun.run) - killSwitchRun.finished;
+        times.dnsReport = finishedReceived.value(dnsRun.run) - dnsRun.finished;
+        return true;
     };
     const auto coreRound = [&](CoreTimes &times) -> bool {
         waitForWaitingTools();
         const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
-        newServiceLogLines(serviceLog, serviceLogOffset);
-        commandsSent = CommandsSent();
-        commandsSent.armed = true;
+        watchLink();
         QElapsedTimer timer;
         timer.start();
         core.connectToVpn();
@@ -354,26 +411,8 @@ int main(int argc, char *argv[])
         times.protect = timer.nsecsElapsed() / 1e6;
         times.killSwitch = killSwitchAt - connectedAt;
         times.dns = dnsAt - connectedAt;
-        commandsSent.armed = false;
-        const QStringList serviceLines = newServiceLogLines(serviceLog, serviceLogOffset);
-        const ServiceSide killSwitchRun = serviceSideOf(serviceLines, QStringLiteral("killswitch"));
-        const ServiceSide dnsRun = serviceSideOf(serviceLines, QStringLiteral("dns"));
-        if (commandsSent.killSwitch == 0 || commandsSent.dns == 0 || killSwitchRun.finished == 0 ||
-            dnsRun.finished == 0 || !finishedReceived.contains(killSwitchRun.run) ||
-            !finishedReceived.contains(dnsRun.run)) {
-            std::fprintf(stderr,
-                         "bench_vpncore: the protection commands are not in the logs "
-                         "(%s): sent %.0f %.0f, runs %d %d, finished %.0f %.0f, received %d %d\n",
-                         qPrintable(serviceLog), commandsSent.killSwitch, commandsSent.dns,
-                         killSwitchRun.run, dnsRun.run, killSwitchRun.finished, dnsRun.finished,
-                         int(finishedReceived.contains(killSwitchRun.run)),
-                         int(finishedReceived.contains(dnsRun.run)));
+        if (!linkTimes(times.connectLink))
             return false;
-        }
-        times.killSwitchCommand = killSwitchRun.received - commandsSent.killSwitch;
-        times.dnsCommand = dnsRun.received - commandsSent.dns;
-        times.killSwitchReport = finishedReceived.value(killSwitchRun.run) - killSwitchRun.finished;
-        times.dnsReport = finishedReceived.value(dnsRun.run) - dnsRun.finished;
         if (!bareReady) {
             const QString credentials = dir.filePath(QStringLiteral("credentials"));
             QFile file(credentials);
@@ -408,6 +447,7 @@ int main(int argc, char *argv[])
 
         waitForWaitingTools();
         const int killSwitchOn = killSwitchDone, dnsOn = dnsDone;
+        watchLink();
         timer.restart();
         core.disconnectFromVpn();
         if (!waitFor([&core] { return core.connectionState() == ConnectionState::Disconnected; },
@@ -418,6 +458,9 @@ int main(int argc, char *argv[])
         times.stop = timer.nsecsElapsed() / 1e6;
         // The kill switch and the DNS are lifted before anything else runs.
         waitFor([&] { return killSwitchDone > killSwitchOn && dnsDone > dnsOn; }, 10000);
+        waitFor(protectionIdle, 10000);
+        if (!linkTimes(times.stopLink))
+            return false;
         QThread::msleep(200);
         return true;
     };
@@ -448,10 +491,8 @@ int main(int argc, char *argv[])
         coreStop.push_back(mine.stop);
         killSwitchAfterConnected.push_back(mine.killSwitch);
         dnsAfterConnected.push_back(mine.dns);
-        killSwitchCommand.push_back(mine.killSwitchCommand);
-        dnsCommand.push_back(mine.dnsCommand);
-        killSwitchReport.push_back(mine.killSwitchReport);
-        dnsReport.push_back(mine.dnsReport);
+        connectLink.add(mine.connectLink);
+        stopLink.add(mine.stopLink);
         bareConnect.push_back(bare.connect);
         bareReconnect.push_back(bare.reconnect);
         bareStop.push_back(bare.stop);
@@ -474,14 +515,7 @@ int main(int argc, char *argv[])
                 BenchSupport::spread(killSwitchAfterConnected).constData());
     std::printf("  DNS in force after Connected:         %s\n",
                 BenchSupport::spread(dnsAfterConnected).constData());
-    std::printf("  kill switch command, sent -> service's receipt: %s\n",
-                BenchSupport::spread(killSwitchCommand).constData());
-    std::printf("  DNS command, sent -> service's receipt:         %s\n",
-                BenchSupport::spread(dnsCommand).constData());
-    std::printf("  kill switch report, service's send -> receipt:  %s\n",
-                BenchSupport::spread(killSwitchReport).constData());
-    std::printf("  DNS report, service's send -> receipt:          %s\n",
-                BenchSupport::spread(dnsReport).constData());
+    connectLink.print("at connection");
     std::printf("bare openvpn start -> connected:     %s\n",
                 BenchSupport::spread(bareConnect).constData());
     std::printf("ratio Connected / bare connect:      %s (goal <= 1.15)\n",
@@ -500,5 +534,6 @@ int main(int argc, char *argv[])
                 BenchSupport::spread(bareStop).constData());
     std::printf("ratio stop / bare stop:              %s (goal <= 1.3)\n",
                 BenchSupport::spread(stopRatio, "x").constData());
+    stopLink.print("at stop");
     return 0;
 }
