@@ -1,9 +1,10 @@
-#include "ServiceServer.h"
+#include "vpn-service/ServiceServer.h"
 
-#include "PeerCredentials.h"
-#include "ServiceCommand.h"
+#include "common/ObjectLog.h"
 #include "common/SecurePath.h"
 #include "common/WireGuardRecord.h"
+#include "vpn-service/PeerCredentials.h"
+#include "vpn-service/ServiceCommand.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -34,8 +35,7 @@ ServiceServer::ServiceServer(const ServiceConfig &config, QObject *parent)
     connect(&m_webSocketServer, &QWebSocketServer::originAuthenticationRequired, this,
             [this](QWebSocketCorsAuthenticator *authenticator) {
                 if (!authenticator->origin().isEmpty()) {
-                    qWarning().noquote().nospace()
-                        << objectName() << ": Refused handshake with an Origin header";
+                    ObjectLog::warning(this) << "Refused handshake with an Origin header";
                     authenticator->setAllowed(false);
                 }
             });
@@ -61,12 +61,11 @@ ServiceServer::~ServiceServer()
 bool ServiceServer::listen()
 {
     if (!m_tcpServer.listen(QHostAddress::LocalHost, m_config.port())) {
-        qCritical().noquote().nospace()
-            << objectName() << ": Cannot listen on 127.0.0.1:" << m_config.port() << ": "
-            << m_tcpServer.errorString();
+        ObjectLog::critical(this) << "Cannot listen on 127.0.0.1:" << m_config.port() << ": "
+                                  << m_tcpServer.errorString();
         return false;
     }
-    qInfo().noquote().nospace() << objectName() << ": Listening on 127.0.0.1:" << port();
+    ObjectLog::info(this) << "Listening on 127.0.0.1:" << port();
     return true;
 }
 
@@ -132,7 +131,7 @@ void ServiceServer::onTcpConnection()
         else if (uid != 0 && m_clients.size() + m_pending.size() >= maxClients)
             refusal = QStringLiteral("too many connections");
         if (!refusal.isEmpty()) {
-            qWarning().noquote().nospace() << objectName() << ": Refused connection: " << refusal;
+            ObjectLog::warning(this) << "Refused connection: " << refusal;
             socket->abort();
             socket->deleteLater();
             continue;
@@ -156,8 +155,7 @@ void ServiceServer::onTcpConnection()
         // A handshake that is not complete in time ends the connection.
         QTimer::singleShot(handshakeTimeoutMs, socket, [this, socket, forget]() {
             if (forget()) {
-                qWarning().noquote().nospace()
-                    << objectName() << ": Handshake not complete in time, connection closed";
+                ObjectLog::warning(this) << "Handshake not complete in time, connection closed";
                 socket->abort();
             }
         });
@@ -171,7 +169,7 @@ void ServiceServer::onWebSocketConnection()
         const QString key = connectionKey(client->localAddress(), client->localPort(),
                                           client->peerAddress(), client->peerPort());
         if (!m_pending.contains(key) || m_pending.value(key).socket.isNull()) {
-            qWarning().noquote().nospace() << objectName() << ": Refused unknown connection";
+            ObjectLog::warning(this) << "Refused unknown connection";
             client->abort();
             client->deleteLater();
             continue;
@@ -180,12 +178,11 @@ void ServiceServer::onWebSocketConnection()
         client->setMaxAllowedIncomingMessageSize(maxMessageSize);
         client->setMaxAllowedIncomingFrameSize(maxMessageSize);
         m_clients.insert(client, uid);
-        qInfo().noquote().nospace() << objectName() << ": Client connected (user " << uid << ")";
+        ObjectLog::info(this) << "Client connected (user " << uid << ")";
         connect(client, &QWebSocket::textMessageReceived, this,
                 [this, client](const QString &text) { onTextMessage(client, text); });
-        connect(client, &QWebSocket::binaryMessageReceived, this, [this]() {
-            qWarning().noquote().nospace() << objectName() << ": Ignored a binary message";
-        });
+        connect(client, &QWebSocket::binaryMessageReceived, this,
+                [this]() { ObjectLog::warning(this) << "Ignored a binary message"; });
         connect(client, &QWebSocket::disconnected, this,
                 [this, client]() { onClientGone(client); });
     }
@@ -194,7 +191,7 @@ void ServiceServer::onWebSocketConnection()
 void ServiceServer::onClientGone(QWebSocket *client)
 {
     if (m_clients.remove(client) > 0)
-        qInfo().noquote().nospace() << objectName() << ": Client disconnected";
+        ObjectLog::info(this) << "Client disconnected";
     client->deleteLater();
 }
 
@@ -208,8 +205,7 @@ void ServiceServer::onTextMessage(QWebSocket *client, const QString &text)
 void ServiceServer::refuse(QWebSocket *client, const QString &tag, const QString &reason,
                            int status)
 {
-    qWarning().noquote().nospace()
-        << objectName() << ": Refused start of '" << tag << "': " << reason;
+    ObjectLog::warning(this) << "Refused start of '" << tag << "': " << reason;
     // Only the connection that asked learns of it.
     if (m_clients.contains(client))
         client->sendTextMessage(ProcessManager::refusedLine(tag, status));
@@ -220,27 +216,24 @@ void ServiceServer::handleCommand(QWebSocket *client, const QString &text, uid_t
     const ServiceCommand command = ServiceCommand::parse(text);
     switch (command.type()) {
     case ServiceCommand::Type::Init:
-        qInfo().noquote().nospace()
-            << objectName() << ": Client registered (user " << peerUid << ")";
+        ObjectLog::info(this) << "Client registered (user " << peerUid << ")";
         return;
     case ServiceCommand::Type::Kill:
     case ServiceCommand::Type::Stop:
         if (!ProgramPolicy::tags().contains(command.tag())) {
-            qWarning().noquote().nospace() << objectName() << ": Refused to end unknown tag";
+            ObjectLog::warning(this) << "Refused to end unknown tag";
             return;
         }
         if ((command.type() == ServiceCommand::Type::Kill
                  ? m_processes.kill(command.tag(), peerUid)
                  : m_processes.stop(command.tag(), peerUid)) == 0)
-            qInfo().noquote().nospace()
-                << objectName() << ": No '" << command.tag() << "' of user " << peerUid << " runs";
+            ObjectLog::info(this) << "No '" << command.tag() << "' of user " << peerUid << " runs";
         return;
     case ServiceCommand::Type::Invalid:
         if (command.isStartRequest())
             refuse(client, command.tag(), command.error(), ProcessManager::statusRefused);
         else
-            qWarning().noquote().nospace()
-                << objectName() << ": Refused command: " << command.error();
+            ObjectLog::warning(this) << "Refused command: " << command.error();
         return;
     case ServiceCommand::Type::Start:
         break;
@@ -327,7 +320,7 @@ void ServiceServer::cleanUpWireGuard()
     QStringList messages;
     WireGuardRecord::cleanUp(WireGuardRecord::defaultPath(), &messages);
     for (const QString &message : qAsConst(messages))
-        qWarning().noquote().nospace() << objectName() << ": WireGuard clean-up: " << message;
+        ObjectLog::warning(this) << "WireGuard clean-up: " << message;
 }
 
 void ServiceServer::onRunEnded(int id, int code)
@@ -345,8 +338,8 @@ void ServiceServer::onRunEnded(int id, int code)
         run.protection->inForce) {
         run.protection->inForce = false;
         saveProtection();
-        qInfo().noquote().nospace() << objectName() << ": The " << run.protection->name
-                                    << " of user " << run.protection->owner << " is lifted";
+        ObjectLog::info(this) << "The " << run.protection->name << " of user "
+                              << run.protection->owner << " is lifted";
     }
 }
 
@@ -389,8 +382,7 @@ void ServiceServer::loadProtection()
             continue;
         protection->inForce = true;
         protection->owner = uid_t(owner);
-        qInfo().noquote().nospace()
-            << objectName() << ": The " << protection->name << " is in force for user " << owner;
+        ObjectLog::info(this) << "The " << protection->name << " is in force for user " << owner;
     }
 }
 
@@ -412,6 +404,5 @@ void ServiceServer::saveProtection() const
     if (!SecurePath::writeNewFile(temporary, data, &error) ||
         ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) !=
             0)
-        qWarning().noquote().nospace()
-            << objectName() << ": Cannot keep the protection owners: " << error;
+        ObjectLog::warning(this) << "Cannot keep the protection owners: " << error;
 }

@@ -1,5 +1,6 @@
 #include "service/ServiceController.h"
 
+#include "base/Log.h"
 #include "base/Utils.h"
 
 #include <QDebug>
@@ -72,7 +73,7 @@ void ServiceController::onDisconnected()
 {
     if (!m_connected)
         return;
-    qWarning().noquote().nospace() << objectName() << ": Connection lost";
+    Log::warning(this) << "Connection lost";
     abortConnection();
     emit disconnected();
 }
@@ -90,7 +91,7 @@ void ServiceController::sendCommand(const QString &cmd)
     if (!m_webSocket)
         return;
     if (cmd.isEmpty()) {
-        qInfo().noquote().nospace() << objectName() << ": Invalid command";
+        Log::info(this) << "Invalid command";
         return;
     }
     if (m_connected && m_webSocket->isValid()) {
@@ -98,11 +99,10 @@ void ServiceController::sendCommand(const QString &cmd)
         return;
     }
     m_sendBuffer.append(cmd);
-    qWarning().noquote().nospace()
-        << objectName() << ": "
-        << QStringLiteral("Socket status: '%1', last error: '%2', data will be buffered: %3")
-               .arg(Utils::boolString(m_webSocket->isValid()), m_webSocket->errorString(),
-                    loggable(cmd));
+    Log::warning(this) << QStringLiteral(
+                              "Socket status: '%1', last error: '%2', data will be buffered: %3")
+                              .arg(Utils::boolString(m_webSocket->isValid()),
+                                   m_webSocket->errorString(), loggable(cmd));
 }
 
 qint64 ServiceController::sendTextMessage(const QString &text)
@@ -111,9 +111,9 @@ qint64 ServiceController::sendTextMessage(const QString &text)
         return 0;
     const qint64 bytes = m_webSocket->sendTextMessage(text);
     if (bytes > 0)
-        qInfo().noquote().nospace() << objectName() << ": Sent: [" << loggable(text);
+        Log::info(this) << "Sent: [" << loggable(text);
     else
-        qWarning().noquote().nospace() << objectName() << ": Can't send data to socket!";
+        Log::warning(this) << "Can't send data to socket!";
     return bytes;
 }
 
@@ -140,7 +140,7 @@ bool ServiceController::isForceQuit() const
 
 void ServiceController::forceQuit()
 {
-    qInfo().noquote().nospace() << objectName() << ": Force quit";
+    Log::info(this) << "Force quit";
     if (m_webSocket)
         m_webSocket->disconnect();
     if (m_reopenTimer)
@@ -161,7 +161,7 @@ void ServiceController::checkConnectionTimer()
 {
     if (isForceQuit() || m_connected)
         return;
-    qWarning().noquote().nospace() << objectName() << ": Reopen connection";
+    Log::warning(this) << "Reopen connection";
     if (m_webSocket)
         m_webSocket->abort();
     openConnection();
@@ -192,13 +192,12 @@ void ServiceController::setLowDelay()
             return;
         }
     }
-    qWarning().noquote().nospace()
-        << objectName() << ": Connection socket not found, commands go without low delay";
+    Log::warning(this) << "Connection socket not found, commands go without low delay";
 }
 
 void ServiceController::onConnected()
 {
-    qInfo().noquote().nospace() << objectName() << ": Connected";
+    Log::info(this) << "Connected";
     m_connected = true;
     setLowDelay();
     if (!m_textHandlerAttached) {
@@ -212,8 +211,7 @@ void ServiceController::onConnected()
     }
     while (!m_sendBuffer.isEmpty()) {
         const QString command = m_sendBuffer.constFirst();
-        qInfo().noquote().nospace()
-            << objectName() << ": Save data in buffer: " << loggable(command);
+        Log::info(this) << "Save data in buffer: " << loggable(command);
         sendTextMessage(command);
         m_sendBuffer.removeFirst();
     }
@@ -223,16 +221,15 @@ void ServiceController::onConnected()
 void ServiceController::onWebSocketError(QAbstractSocket::SocketError error)
 {
     Q_UNUSED(error)
-    qInfo().noquote().nospace() << objectName() << ": "
-                                << QStringLiteral("Socket error: '%1'")
-                                       .arg(m_webSocket ? m_webSocket->errorString() : QString());
+    Log::info(this) << QStringLiteral("Socket error: '%1'")
+                           .arg(m_webSocket ? m_webSocket->errorString() : QString());
     sendInitialConnectionStatus();
 }
 
 void ServiceController::onTextMessageReceived(QString message)
 {
     message.chop(1);
-    qInfo().noquote().nospace() << objectName() << ": Received: [" << message.simplified() << "]";
+    Log::info(this) << "Received: [" << message.simplified() << "]";
     if (!message.isEmpty())
         emit processOutput(message);
 }
