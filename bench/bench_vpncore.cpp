@@ -9,7 +9,11 @@
 // the service keeps an instance of each waiting for its command. Every timed step starts
 // once both wait (blocked reading their command), so that no side pays for the start-up of
 // instances that earlier steps used.
-// Needs root (network namespaces). Uses a private settings folder.
+// Beside the protected row and the stop row, where the time goes on the link to the
+// service: each protection command from the program's send to the service's receipt, and
+// each tool's report from the service's "finished" to the program's receipt (wall clock; the
+// service's log has whole milliseconds, so each figure is within half a millisecond). Needs root
+// (network namespaces). Uses a private settings folder.
 //
 //   bench_vpncore [PAIRS] [no]      (default 30 pairs; "no": the service starts each tool
 //                                    when its command comes, for a before-and-after)
@@ -27,6 +31,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QHostAddress>
 #include <QProcess>
 #include <QTcpSocket>
@@ -34,6 +40,7 @@
 #include <QThread>
 #include <QTime>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -90,8 +97,143 @@ bool toolWaits(const QString &tool)
 
 bool toolsWait = true;
 
+// Now on the wall clock, in ms since the epoch: the clock of the service's log.
+double wallMs()
+{
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// When the program sent the protection commands of one connection (0: not yet).
+struct CommandsSent
+{
+    bool armed = false;
+    double killSwitch = 0, dns = 0;
+};
+CommandsSent commandsSent;
+
+// Protection commands sent and their runs ended (finished or refused), by tool: a timed
+// step starts only when none is under way, so that no late report of an earlier step
+// counts as one of its own.
+QHash<QString, int> commandsOut, runsEnded;
+
+bool protectionIdle()
+{
+    for (const QString &tool : {QStringLiteral("killswitch"), QStringLiteral("dns")}) {
+        if (commandsOut.value(tool) != runsEnded.value(tool))
+            return false;
+    }
+    return true;
+}
+
+// The program's log line of a sent command, "ServiceController: Sent: [start: TOOL ...".
+void noteSentCommand(const QString &text)
+{
+    static const QString sent = QStringLiteral("ServiceController: Sent: [start: ");
+    if (!text.startsWith(sent))
+        return;
+    const QString tool = text.mid(sent.size()).section(QLatin1Char(' '), 0, 0);
+    ++commandsOut[tool];
+    if (!commandsSent.armed)
+        return;
+    if (tool == QLatin1String("killswitch") && commandsSent.killSwitch == 0)
+        commandsSent.killSwitch = wallMs();
+    else if (tool == QLatin1String("dns") && commandsSent.dns == 0)
+        commandsSent.dns = wallMs();
+}
+
+// What the service's log says of one protection tool's run: when the command came (its
+// start or its hand-over to the waiting instance) and when the service sent "finished".
+struct ServiceSide
+{
+    int run = -1;
+    double received = 0, finished = 0;
+};
+
+// The log's time of a line "yyyy-MM-dd hh:mm:ss.zzz LEVEL text" (UTC), in the middle of
+// its millisecond; 0 when the line has none.
+double serviceLogTime(const QString &line)
+{
+    QDateTime time =
+        QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    if (!time.isValid())
+        return 0;
+    time.setTimeSpec(Qt::UTC);
+    return double(time.toMSecsSinceEpoch()) + 0.5;
+}
+
+// The first run of the tool in the lines of the service's log, with its times.
+ServiceSide serviceSideOf(const QStringList &lines, const QString &tool)
+{
+    ServiceSide side;
+    const QString handing = QStringLiteral("ProcessManager: Handing '%1' (run ").arg(tool);
+    const QString starting = QStringLiteral("ProcessManager: Starting '%1' (run ").arg(tool);
+    for (const QString &line : lines) {
+        if (side.run < 0) {
+            for (const QString &marker : {handing, starting}) {
+                const int at = line.indexOf(marker);
+                if (at < 0)
+                    continue;
+                side.run = line.mid(at + marker.size()).section(QLatin1Char(')'), 0, 0).toInt();
+                side.received = serviceLogTime(line);
+            }
+        } else if (line.contains(QStringLiteral("ProcessManager: Finished '%1' (run %2)")
+                                     .arg(tool)
+                                     .arg(side.run))) {
+            side.finished = serviceLogTime(line);
+            break;
+        }
+    }
+    return side;
+}
+
+// The lines the service's log got since the offset; the offset moves to the end.
+QStringList newServiceLogLines(const QString &path, qint64 &offset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return QStringList();
+    const QByteArray data = file.readAll();
+    offset += data.size();
+    return QString::fromUtf8(data).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// On the link to the service, for the protection commands of one step: each command from
+// its send to the service's receipt, each report from the service's send to its receipt.
+struct LinkTimes
+{
+    double killSwitchCommand = 0, dnsCommand = 0, killSwitchReport = 0, dnsReport = 0;
+};
+
+struct LinkRows
+{
+    std::vector<double> killSwitchCommand, dnsCommand, killSwitchReport, dnsReport;
+
+    void add(const LinkTimes &times)
+    {
+        killSwitchCommand.push_back(times.killSwitchCommand);
+        dnsCommand.push_back(times.dnsCommand);
+        killSwitchReport.push_back(times.killSwitchReport);
+        dnsReport.push_back(times.dnsReport);
+    }
+    void print(const char *step) const
+    {
+        std::printf("  kill switch command %s, sent -> service's receipt: %s\n", step,
+                    BenchSupport::spread(killSwitchCommand).constData());
+        std::printf("  DNS command %s, sent -> service's receipt:         %s\n", step,
+                    BenchSupport::spread(dnsCommand).constData());
+        std::printf("  kill switch report %s, service's send -> receipt:  %s\n", step,
+                    BenchSupport::spread(killSwitchReport).constData());
+        std::printf("  DNS report %s, service's send -> receipt:          %s\n", step,
+                    BenchSupport::spread(dnsReport).constData());
+    }
+};
+
 void waitForWaitingTools()
 {
+    if (!waitFor(protectionIdle, 10000))
+        std::fprintf(stderr, "bench_vpncore: a protection command is still under way\n");
     if (toolsWait && !waitFor(
                          [] {
                              return toolWaits(QStringLiteral("killswitch")) &&
@@ -117,6 +259,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        noteSentCommand(text);
         if (qEnvironmentVariableIsSet("BENCH_TRACE"))
             std::fprintf(stderr, "%s %s\n",
                          qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))),
@@ -139,6 +282,8 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString serviceConfig = dir.filePath(QStringLiteral("vpn-service.conf"));
     QFile(serviceConfig).open(QIODevice::WriteOnly);
+    const QString serviceLog = AppPaths::programDataPath() + QStringLiteral("/vpn-service.log");
+    qint64 serviceLogOffset = QFileInfo(serviceLog).size();
     QProcess *service = lab.startInClient(
         {vpnServicePath, QStringLiteral("--config"), serviceConfig, QStringLiteral("--app-dir"),
          appDir, QStringLiteral("--data-dir"), AppPaths::programDataPath(),
@@ -171,10 +316,17 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     double killSwitchAt = 0, dnsAt = 0;
+    // When the program received each run's "finished", on the wall clock, by run.
+    QHash<int, double> finishedReceived;
     QObject::connect(&controller, &ServiceController::processOutput, [&](const QString &line) {
         const Message message(line);
+        if (message.isFinished() || (message.isValid() && message.status() != 0))
+            ++runsEnded[message.tagName()];
         if (!message.isFinished())
             return;
+        // "finished:RUN,CODE,TAG"
+        finishedReceived.insert(
+            line.section(QLatin1Char(':'), 1).section(QLatin1Char(','), 0, 0).toInt(), wallMs());
         if (message.tagName() == QLatin1String("killswitch")) {
             ++killSwitchDone;
             killSwitchAt = clock.nsecsElapsed() / 1e6;
@@ -191,6 +343,7 @@ int main(int argc, char *argv[])
     std::vector<double> connectRatio, protectedRatio, reconnectRatio, stopRatio;
     std::vector<double> coreConnect, coreProtected, coreReconnect, coreStop;
     std::vector<double> killSwitchAfterConnected, dnsAfterConnected;
+    LinkRows connectLink, stopLink;
     std::vector<double> bareConnect, bareReconnect, bareStop;
     const QString barePath = dir.filePath(QStringLiteral("bare.ovpn"));
     bool bareReady = false;
@@ -199,11 +352,43 @@ int main(int argc, char *argv[])
     struct CoreTimes
     {
         double connect = 0, protect = 0, reconnect = 0, stop = 0;
-        double killSwitch = 0, dns = 0; // in force, after Connected
+        double killSwitch = 0, dns = 0;  // in force, after Connected
+        LinkTimes connectLink, stopLink; // for the protection, and for its lifting
+    };
+    // From here, the first kill-switch and DNS commands sent are those of the step.
+    const auto watchLink = [&] {
+        newServiceLogLines(serviceLog, serviceLogOffset);
+        commandsSent = CommandsSent();
+        commandsSent.armed = true;
+    };
+    // The step's commands and reports, from both logs once both tools' runs have ended.
+    const auto linkTimes = [&](LinkTimes &times) -> bool {
+        commandsSent.armed = false;
+        const QStringList serviceLines = newServiceLogLines(serviceLog, serviceLogOffset);
+        const ServiceSide killSwitchRun = serviceSideOf(serviceLines, QStringLiteral("killswitch"));
+        const ServiceSide dnsRun = serviceSideOf(serviceLines, QStringLiteral("dns"));
+        if (commandsSent.killSwitch == 0 || commandsSent.dns == 0 || killSwitchRun.finished == 0 ||
+            dnsRun.finished == 0 || !finishedReceived.contains(killSwitchRun.run) ||
+            !finishedReceived.contains(dnsRun.run)) {
+            std::fprintf(stderr,
+                         "bench_vpncore: the protection commands are not in the logs "
+                         "(%s): sent %.0f %.0f, runs %d %d, finished %.0f %.0f, received %d %d\n",
+                         qPrintable(serviceLog), commandsSent.killSwitch, commandsSent.dns,
+                         killSwitchRun.run, dnsRun.run, killSwitchRun.finished, dnsRun.finished,
+                         int(finishedReceived.contains(killSwitchRun.run)),
+                         int(finishedReceived.contains(dnsRun.run)));
+            return false;
+        }
+        times.killSwitchCommand = killSwitchRun.received - commandsSent.killSwitch;
+        times.dnsCommand = dnsRun.received - commandsSent.dns;
+        times.killSwitchReport = finishedReceived.value(killSwitchRun.run) - killSwitchRun.finished;
+        times.dnsReport = finishedReceived.value(dnsRun.run) - dnsRun.finished;
+        return true;
     };
     const auto coreRound = [&](CoreTimes &times) -> bool {
-        const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
         waitForWaitingTools();
+        const int killSwitchBefore = killSwitchDone, dnsBefore = dnsDone;
+        watchLink();
         QElapsedTimer timer;
         timer.start();
         core.connectToVpn();
@@ -226,6 +411,8 @@ int main(int argc, char *argv[])
         times.protect = timer.nsecsElapsed() / 1e6;
         times.killSwitch = killSwitchAt - connectedAt;
         times.dns = dnsAt - connectedAt;
+        if (!linkTimes(times.connectLink))
+            return false;
         if (!bareReady) {
             const QString credentials = dir.filePath(QStringLiteral("credentials"));
             QFile file(credentials);
@@ -244,8 +431,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "bench_vpncore: no single tunnel program found\n");
             return false;
         }
-        const int killSwitchAtKill = killSwitchDone, dnsAtKill = dnsDone;
         waitForWaitingTools();
+        const int killSwitchAtKill = killSwitchDone, dnsAtKill = dnsDone;
         timer.restart();
         ::kill(pid_t(pid), SIGKILL);
         if (!waitFor([&core] { return core.connectionState() != ConnectionState::Connected; },
@@ -258,8 +445,9 @@ int main(int argc, char *argv[])
         // Untimed: the protection of the new connection is in force before the disconnection.
         waitFor([&] { return killSwitchDone > killSwitchAtKill && dnsDone > dnsAtKill; }, 10000);
 
-        const int killSwitchOn = killSwitchDone, dnsOn = dnsDone;
         waitForWaitingTools();
+        const int killSwitchOn = killSwitchDone, dnsOn = dnsDone;
+        watchLink();
         timer.restart();
         core.disconnectFromVpn();
         if (!waitFor([&core] { return core.connectionState() == ConnectionState::Disconnected; },
@@ -270,6 +458,9 @@ int main(int argc, char *argv[])
         times.stop = timer.nsecsElapsed() / 1e6;
         // The kill switch and the DNS are lifted before anything else runs.
         waitFor([&] { return killSwitchDone > killSwitchOn && dnsDone > dnsOn; }, 10000);
+        waitFor(protectionIdle, 10000);
+        if (!linkTimes(times.stopLink))
+            return false;
         QThread::msleep(200);
         return true;
     };
@@ -300,6 +491,8 @@ int main(int argc, char *argv[])
         coreStop.push_back(mine.stop);
         killSwitchAfterConnected.push_back(mine.killSwitch);
         dnsAfterConnected.push_back(mine.dns);
+        connectLink.add(mine.connectLink);
+        stopLink.add(mine.stopLink);
         bareConnect.push_back(bare.connect);
         bareReconnect.push_back(bare.reconnect);
         bareStop.push_back(bare.stop);
@@ -322,6 +515,7 @@ int main(int argc, char *argv[])
                 BenchSupport::spread(killSwitchAfterConnected).constData());
     std::printf("  DNS in force after Connected:         %s\n",
                 BenchSupport::spread(dnsAfterConnected).constData());
+    connectLink.print("at connection");
     std::printf("bare openvpn start -> connected:     %s\n",
                 BenchSupport::spread(bareConnect).constData());
     std::printf("ratio Connected / bare connect:      %s (goal <= 1.15)\n",
@@ -340,5 +534,6 @@ int main(int argc, char *argv[])
                 BenchSupport::spread(bareStop).constData());
     std::printf("ratio stop / bare stop:              %s (goal <= 1.3)\n",
                 BenchSupport::spread(stopRatio, "x").constData());
+    stopLink.print("at stop");
     return 0;
 }

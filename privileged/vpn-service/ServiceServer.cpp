@@ -160,6 +160,10 @@ void ServiceServer::onTcpConnection()
             return false;
         };
         connect(socket, &QTcpSocket::disconnected, this, forget);
+        // Each message leaves at once: a report written right after another ("started:",
+        // then "finished:") must not wait for the acknowledgement of the first, which the
+        // peer's kernel delays by about 40 ms.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // A handshake that is not complete in time ends the connection.
         QTimer::singleShot(handshakeTimeoutMs, socket, [this, socket, forget]() {
             if (forget()) {

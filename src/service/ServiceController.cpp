@@ -4,6 +4,7 @@
 #include "base/Utils.h"
 
 #include <QDebug>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -174,10 +175,31 @@ void ServiceController::sendInitialConnectionStatus()
     emit initialConnectionStatusChanged();
 }
 
+void ServiceController::setLowDelay()
+{
+    // Commands often go in pairs (the kill switch, then the DNS): with Nagle's algorithm
+    // the second would wait for the acknowledgement of the first, which the service's
+    // kernel delays by about 40 ms. QWebSocket offers no socket options; its connection is
+    // a QTcpSocket child of it, the one with the WebSocket's own two ends.
+    const QList<QTcpSocket *> sockets =
+        m_webSocket->findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QTcpSocket *socket : sockets) {
+        if (socket->state() == QAbstractSocket::ConnectedState &&
+            socket->localPort() == m_webSocket->localPort() &&
+            socket->peerPort() == m_webSocket->peerPort() &&
+            socket->localAddress() == m_webSocket->localAddress()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            return;
+        }
+    }
+    Log::warning(this) << "Connection socket not found, commands go without low delay";
+}
+
 void ServiceController::onConnected()
 {
     Log::info(this) << "Connected";
     m_connected = true;
+    setLowDelay();
     if (!m_textHandlerAttached) {
         connect(m_webSocket, &QWebSocket::textMessageReceived, this,
                 &ServiceController::onTextMessageReceived);

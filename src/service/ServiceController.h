@@ -53,6 +53,8 @@ signals:
 
 private:
     void onDisconnected();
+    // Lets each message leave at once on the open connection.
+    void setLowDelay();
     // The command as it may appear in the log: start commands without full paths.
     static QString loggable(const QString &text);
 

@@ -1,6 +1,7 @@
 // The real vpn-service over a real WebSocket: programs run and reported, refusals of
 // hostile commands (nothing may run), the Origin and peer-user checks, kill and stop,
 // and two unprivileged users against each other.
+#include "TcpSocketOption.h"
 #include "TestSupport.h"
 #include "VpnServiceHarness.h"
 
@@ -316,6 +317,7 @@ private slots:
     void ignoresUnknownVerbsAndTags_data();
     void ignoresUnknownVerbsAndTags();
     void refusesBrowserOrigin();
+    void acceptedConnectionSendsAtOnce();
     void checksPeerUser();
     void openVpnGetsCheckedPrivateCopy();
     void wireGuardGetsCheckedPrivateCopy();
@@ -648,6 +650,24 @@ void TestVpnService::refusesBrowserOrigin()
     }
     LineClient client;
     QVERIFY(client.open(m_service->url()));
+}
+
+void TestVpnService::acceptedConnectionSendsAtOnce()
+{
+    // Small messages written back to back ("started:" then "finished:") leave at once,
+    // without waiting for the acknowledgement of the one before.
+    QString error;
+    QCOMPARE(TcpSocketOption::noDelay(m_service->process().processId(), m_service->port(),
+                                      m_client->socket().localPort(), &error),
+             1);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The same for a connection that comes after others ended.
+    delete m_client;
+    m_client = new LineClient;
+    QVERIFY(m_client->open(m_service->url()));
+    QCOMPARE(TcpSocketOption::noDelay(m_service->process().processId(), m_service->port(),
+                                      m_client->socket().localPort(), &error),
+             1);
 }
 
 void TestVpnService::checksPeerUser()

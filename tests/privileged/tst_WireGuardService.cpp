@@ -1,6 +1,7 @@
 // wireguard-service against a real wireguard-go peer in the test network: the tunnel
 // carries traffic, routes and resolver are set for its life and removed afterwards, and
 // the program reports what the client expects on its management port.
+#include "TcpSocketOption.h"
 #include "TestSupport.h"
 #include "VpnLab.h"
 
@@ -155,6 +156,11 @@ void TestWireGuardService::tunnelUpAndDown()
     QCOMPARE(interfaceLines.size(), 1);
     const QString interfaceName = interfaceLines.first().mid(11);
     QVERIFY(interfaceName.startsWith(QStringLiteral("vwg")));
+    // Its reports, written back to back, leave at once.
+    QString error;
+    QCOMPARE(TcpSocketOption::noDelay(m_process->processId(), 0, m_server->serverPort(), &error),
+             1);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(waitForLines(QStringLiteral("endpoint: "), 5000),
              QStringList{QStringLiteral("endpoint: %1:55888").arg(m_lab->serverIp())});
     QVERIFY2(!waitForLines(QStringLiteral(">STATE:CONNECTED"), 15000).isEmpty(),

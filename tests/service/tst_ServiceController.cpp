@@ -1,5 +1,6 @@
 // The service controller against the real vpn-service over a real WebSocket.
 #include "LogCapture.h"
+#include "TcpSocketOption.h"
 #include "VpnServiceHarness.h"
 #include "service/ServiceController.h"
 
@@ -16,6 +17,7 @@ private slots:
 
     void buffersUntilTheServiceListens();
     void connectsAtOnceWhenTheServiceRuns();
+    void commandsLeaveAtOnce();
     void reconnectsAfterServiceRestart();
     void forceQuitEndsAttempts();
     void disabledControllerDoesNothing();
@@ -111,6 +113,30 @@ void TestServiceController::connectsAtOnceWhenTheServiceRuns()
     // The 3 s deadline passes without a second initial status.
     QTest::qWait(3300);
     QCOMPARE(initial.count(), 1);
+}
+
+void TestServiceController::commandsLeaveAtOnce()
+{
+    // Two commands written back to back (the kill switch, then the DNS) both leave at once:
+    // the connection does not hold the second until the first is acknowledged. Also on
+    // the connection that follows a restart of the service.
+    const quint16 port = quint16(qEnvironmentVariableIntValue("VARNEL_SERVICE_PORT"));
+    QVERIFY(m_service->start(port));
+    ServiceController controller(true);
+    QSignalSpy connected(&controller, &ServiceController::connected);
+    QSignalSpy disconnected(&controller, &ServiceController::disconnected);
+    QVERIFY(connected.wait(3000));
+    QString error;
+    QCOMPARE(TcpSocketOption::noDelay(::getpid(), 0, port, &error), 1);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!m_log->containsText("low delay"));
+
+    m_service->stop();
+    QVERIFY(disconnected.wait(3000));
+    QVERIFY(m_service->start(port));
+    QVERIFY(connected.wait(8000));
+    QCOMPARE(TcpSocketOption::noDelay(::getpid(), 0, port, &error), 1);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestServiceController::reconnectsAfterServiceRestart()

@@ -1,5 +1,6 @@
 // The management server and the tunnel-client base around it: port fallback, exactly one
 // trusted connection, line reading and writing, the state signal and the watchdog.
+#include "TcpSocketOption.h"
 #include "TestSupport.h"
 #include "service/ServiceController.h"
 #include "vpn/TcpConnection.h"
@@ -155,6 +156,10 @@ void TestTcpServer::peerOwnerIsLookedUp()
     peer.connectToHost(QHostAddress::LocalHost, quint16(port));
     QVERIFY(peer.waitForConnected(5000));
     QTRY_VERIFY(server.isOpen());
+    // Lines written back to back (user name, password) leave at once.
+    QString error;
+    QCOMPARE(TcpSocketOption::noDelay(::getpid(), quint16(port), peer.localPort(), &error), 1);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(TcpServer::peerUid(server.socket()), long(::getuid()));
     QVERIFY(TcpServer::peerIsTrusted(0));
     QVERIFY(TcpServer::peerIsTrusted(long(::getuid())));
