@@ -290,23 +290,23 @@ void TestTcpServer::watchdogRunsOnlyAfterMarkerLines()
     ProbeClient client(0);
     client.setTransitionLineTimeout(300);
     QSignalSpy states(&client, &VpnClient::connectionStateChanged);
+    // Marker lines are recognised, but the watchdog counts from the change of state: lines
+    // that keep coming (a program logging a write error every second) never hold it off.
     QVERIFY(client.handleTransitionLines(QStringLiteral(">STATE:1,WAIT,,,,,,")));
-    QVERIFY(client.transitionLineTimerIsActive());
     QVERIFY(!client.handleTransitionLines(QStringLiteral(">LOG:something else")));
     QVERIFY(!client.transitionLineTimerIsActive());
 
-    // Marker lines that keep coming restart the period: no time-out while they arrive.
-    for (int i = 0; i < 4; ++i) {
+    client.setConnectionState(ConnectionState::Connecting, QString(), false);
+    QVERIFY(client.transitionLineTimerIsActive());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(
+                                            "^VpnClient: Perhaps you are on a very slow")));
+    for (int i = 0; i < 4 && states.count() < 2; ++i) {
         QTest::qWait(150);
         QVERIFY(client.handleTransitionLines(QStringLiteral("WAIT,,,,,,")));
     }
-    QCOMPARE(states.count(), 0);
-
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(
-                                            "^VpnClient: Perhaps you are on a very slow")));
-    QTRY_COMPARE_WITH_TIMEOUT(states.count(), 1, 2000);
-    QCOMPARE(states.at(0).at(0).value<ConnectionState::Id>(), ConnectionState::Error);
-    QCOMPARE(states.at(0).at(1).toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(states.count(), 2, 2000);
+    QCOMPARE(states.at(1).at(0).value<ConnectionState::Id>(), ConnectionState::Error);
+    QCOMPARE(states.at(1).at(1).toString(),
              QStringLiteral("Unable to connect to the selected VPN server"));
     QCOMPARE(client.stops, 1);
 }
