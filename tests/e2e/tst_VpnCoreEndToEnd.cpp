@@ -141,6 +141,7 @@ private:
     bool waitForState(ConnectionState::Id state, int timeoutMs);
     QList<int> states() const;
     bool killSwitchTablePresent();
+    bool killSwitchLiftedWithin(int timeoutMs);
     QByteArray resolvConf() const
     {
         const HeartbeatPause pause;
@@ -206,6 +207,20 @@ bool TestVpnCoreEndToEnd::killSwitchTablePresent()
 {
     const HeartbeatPause pause;
     return m_lab->killSwitchPresent();
+}
+
+// Measured on the clock: the table check runs a program, and the wait must not depend on
+// how many turns of the loop fit in the time.
+bool TestVpnCoreEndToEnd::killSwitchLiftedWithin(int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (killSwitchTablePresent()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
 }
 
 bool TestVpnCoreEndToEnd::reaches(const QString &address)
@@ -318,7 +333,7 @@ void TestVpnCoreEndToEnd::connectAndDisconnect()
     QCOMPARE(m_states.mid(2),
              (QList<int>{ConnectionState::Disconnecting, ConnectionState::Disconnected}));
     QVERIFY(!m_core->vpnConnected());
-    QTRY_VERIFY_WITH_TIMEOUT(!killSwitchTablePresent(), 5000);
+    QVERIFY(killSwitchLiftedWithin(5000));
     QTRY_COMPARE_WITH_TIMEOUT(resolvConf(), m_userResolvConf, 5000);
     beat.stop();
     QVERIFY(reaches(m_lab->value(QStringLiteral("OUTSIDE_IP"))));
@@ -462,7 +477,7 @@ void TestVpnCoreEndToEnd::crashesAndKillSwitch()
 
     // The user lifts it.
     m_core->disableKillSwitch();
-    QTRY_VERIFY_WITH_TIMEOUT(!killSwitchTablePresent(), 5000);
+    QVERIFY(killSwitchLiftedWithin(5000));
     m_lab->runInServer({QStringLiteral("nft"), QStringLiteral("delete"), QStringLiteral("table"),
                         QStringLiteral("inet"), QStringLiteral("vcoblock")});
 }
